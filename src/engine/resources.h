@@ -1,0 +1,19 @@
+// The built-in resources: the files of assets/, reached by paths such as "CSV/Item.csv".
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <initializer_list>
+#include <optional>
+
+namespace engine {
+
+QString ResourcePath(const QString& path);
+
+// The first of `path` + ending that exists, or an empty address.
+QUrl FindResource(const QString& path, std::initializer_list<const char*> endings = {""});
+
+std::optional<QByteArray> ReadResource(const QString& path);
+
+}  // namespace engine

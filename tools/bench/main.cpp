@@ -1,0 +1,33 @@
+// glimmercast-bench [NAME…]: prints one "name value" line for each figure, or for those named.
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "figures.h"
+
+int main(int argc, char** argv) {
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  QCoreApplication application(argc, argv);
+  engine::SetLogSink([](engine::LogLevel level, const QString& line) {
+    if (level == engine::LogLevel::Error) std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+  });
+
+  QStringList names = application.arguments().mid(1);
+  if (names.isEmpty()) {
+    for (const auto& [name, measure] : bench::Figure::All()) names << name;
+  }
+  for (const QString& name : names) {
+    const bool measured = engine::Guarded([&] {
+      if (!bench::Figure::All().contains(name)) throw engine::Error("There is no figure named " + name);
+      const QTemporaryDir dataDir;
+      const engine::Runtime runtime(
+          {.dataDir = dataDir.path(), .now = engine::MakeDate(2023, 5, 10, 10), .seed = 1, .stepped = true});
+      std::printf("%s %.2f\n", qUtf8Printable(name), bench::Figure::All()[name]());
+      std::fflush(stdout);
+    });
+    if (!measured) return 1;
+  }
+}
