@@ -1,0 +1,20 @@
+#include "tables/content_data.h"
+
+#include "tables/csv_reader.h"
+
+namespace tables {
+
+QString ContentData::Text(SystemLanguage language) const {
+  const auto found = textDic.find(language);
+  return found == textDic.end() ? QString() : found->second;
+}
+
+void ContentData::LoadTable(const CsvLine& line) {
+  using enum SystemLanguage;
+  if (line.Absent(0)) return;
+  line.Read(0, Id, textDic[Chinese], textDic[English], textDic[ChineseSimplified]);
+  // A cell cannot span lines, so a break inside a text is written as a backslash and an n.
+  for (auto& [language, text] : textDic) text.replace(QLatin1String("\\n"), QLatin1String("\n"));
+}
+
+}  // namespace tables

@@ -1,0 +1,35 @@
+// The draw behind gacha prizes and quest milestones: chances follow the weights, in whole hundredths along the list.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/random.h"
+
+namespace tables {
+
+// Each entry's share of the total `Probability`, by position.
+template <class Entry>
+std::vector<float> GetPercentageTable(const std::vector<Entry>& entries) {
+  std::int64_t total = 0;
+  for (const Entry& entry : entries) total += entry.Probability;
+  std::vector<float> shares;
+  for (const Entry& entry : entries) shares.push_back(total == 0 ? 0 : float(entry.Probability) / float(total));
+  return shares;
+}
+
+// Nothing when the list is empty or every weight is 0.
+template <class Entry>
+std::optional<Entry> DrawByWeight(const std::vector<Entry>& entries) {
+  const std::vector<float> shares = GetPercentageTable(entries);
+  const float roll = float(engine::RandomInt(0, 100)) / 100;
+  float reached = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    reached += shares[i];
+    if (roll < reached) return entries[i];
+  }
+  return std::nullopt;
+}
+
+}  // namespace tables

@@ -1,0 +1,98 @@
+#include "tables/csv_reader.h"
+
+#include <QRegularExpression>
+
+#include "engine/random.h"
+#include "support/engine_test.h"
+#include "tables/table_manager.h"
+
+namespace tables {
+namespace {
+
+using testing::ElementsAre;
+using CsvReaderTest = test::EngineTest;
+
+QStringList Cells(const QString& text) {
+  const CsvLine line("Test", 2, text);
+  QStringList cells;
+  while (!line.Absent(int(cells.size()))) cells << line.Value<QString>(int(cells.size()));
+  return cells;
+}
+
+template <class Row>
+std::string LoadError(const QString& rows) {
+  try {
+    CSVReader<Row>::loadTable("Test", QString("header\r\n" + rows));
+  } catch (const engine::Error& error) {
+    return error.what();
+  }
+  return "loaded";
+}
+
+TEST_F(CsvReaderTest, CutsALineIntoCells) {
+  const std::pair<QString, QStringList> cases[] = {
+      {"", {}},
+      {",", {"", ""}},
+      {"a,,b,", {"a", "", "b", ""}},
+      {R"("x,y",z)", {"x,y", "z"}},
+      {R"("say ""hi""",a""b,"")", {R"(say "hi")", R"(a"b)", R"(")"}},
+      {R"( "a,b" )", {R"( "a)", R"(b" )"}},
+      {R"("a"b,"open)", {"a", "b", R"("open)"}},
+      {"a\nb", {"a", "", "b"}},
+  };
+  for (const auto& [line, cells] : cases) EXPECT_EQ(Cells(line), cells) << line.toStdString();
+}
+
+TEST_F(CsvReaderTest, CutsAnyLineAsTheFormatsGrammarDoes) {
+  const QRegularExpression grammar(R"re((?:(?|((?=[,\r\n]+))|"((?:[^"]|"")+)"|([^,\r\n]+)),?)|(?:(?<=,)$))re");
+  for (int run = 0; run < 20000; ++run) {
+    QString line;
+    for (int length = engine::RandomInt(0, 10); length > 0; --length) line += "\"\"\",,a\n"[engine::RandomInt(0, 7)];
+    QStringList expected;
+    for (qsizetype at = 0; at <= line.size();) {
+      const QRegularExpressionMatch match = grammar.match(line, at);
+      if (!match.hasMatch()) break;
+      expected << match.captured(1).replace("\"\"", "\"");
+      at = match.capturedEnd() + (match.capturedLength() == 0);
+    }
+    ASSERT_EQ(Cells(line), expected) << line.toStdString();
+  }
+}
+
+TEST_F(CsvReaderTest, ARepeatedIdReplacesTheRowInItsPlace) {
+  const auto table = CSVReader<ViewerCommentTableData>::loadTable("Test", u"header\r\n7,old\r\n3,other\r\n7,new");
+  QStringList comments;
+  for (const auto& [id, row] : table) comments << row.Comment;
+  EXPECT_THAT(comments, ElementsAre("new", "other"));
+}
+
+TEST_F(CsvReaderTest, OnlyCrLfEndsALine) {
+  EXPECT_TRUE(CSVReader<ViewerCommentTableData>::loadTable("Test", u"header\n1,a\n2,b").empty());
+}
+
+TEST_F(CsvReaderTest, AnErrorNamesFileLineAndColumn) {
+  EXPECT_EQ(LoadError<BattleHashtagData>("1,TRUE\r\n 2 ,false"), "loaded");
+  EXPECT_EQ(LoadError<BattleHashtagData>("1,True\r\n2,1"), R"(Test.csv, line 3, column 2: "1" is not True or False)");
+  EXPECT_EQ(LoadError<BattleHashtagData>("1,True\r\n"), "Test.csv, line 3, column 1: the line ends before this cell");
+  EXPECT_EQ(LoadError<BattleHashtagData>("3000000000,True"),
+            R"(Test.csv, line 2, column 1: "3000000000" is not an integer)");
+  EXPECT_EQ(LoadError<WeeklyMissionTableData>("1,forest,5"),
+            R"(Test.csv, line 2, column 2: "forest" is not a member of BattleRegionType)");
+  EXPECT_EQ(LoadError<PostTableData>("1,2,3;,4,POST,,,,,,0"), R"(Test.csv, line 2, column 3: "" is not an integer)");
+  EXPECT_EQ(LoadError<PushNotificationData>("1,2,1,,,soon"), R"(Test.csv, line 2, column 6: "soon" is not a number)");
+  EXPECT_EQ(LoadError<GachaTableData>("1,5,1"), "Test.csv, line 2, column 4: the line ends before this cell");
+  EXPECT_EQ(LoadError<BattleTableData>("1,,,,3,,,,,5,"), "Test.csv, line 2, column 12: the line ends before this cell");
+  EXPECT_EQ(LoadError<PhoneEquipmentTableData>("1,4,5,0,0,4,5,0,0"),
+            "Test.csv, line 2, column 6: slot 405 is listed twice");
+  EXPECT_EQ(LoadError<PhoneEquipmentTableData>("1,4,5,9,1"), "Test.csv, line 2, column 4: PlayerRune has no card 9");
+}
+
+TEST_F(CsvReaderTest, FourKindsOfRowPutUpWithAFinalLineBreak) {
+  EXPECT_EQ(LoadError<ContentData>(""), "loaded");
+  EXPECT_EQ(LoadError<TriggerTableData>(""), "loaded");
+  EXPECT_EQ(LoadError<BattleEventData>(""), "loaded");
+  EXPECT_EQ(LoadError<PersonalityRankTableData>(",x\r\n"), "loaded");
+}
+
+}  // namespace
+}  // namespace tables
