@@ -1,0 +1,57 @@
+#include "core/record/save_system.h"
+
+#include <QByteArray>
+
+#include "core/player/player_controller.h"
+#include "core/record/record_codec.h"
+#include "core/save_port.h"
+#include "engine/preferences.h"
+
+namespace core {
+
+using engine::Prefs;
+
+bool SaveSystem::IsRecoord() { return Prefs().HasKey(SaveName); }
+
+void SaveSystem::SaveGame(GameData& data) {
+  data.SaveTime = engine::Now();
+  Prefs().SetString(SaveName, SerializeSaveData(data));
+}
+
+void SaveSystem::SaveRecordToRemote(const GameData& data) { SavePort::Get().StoreRecord(SerializeSaveData(data)); }
+
+std::unique_ptr<GameData> SaveSystem::LoadSave() {
+  const QString text = Prefs().GetString(SaveName);
+  if (text.isEmpty()) return nullptr;
+  auto record = DeserializeSaveData(text);
+  if (!record) Prefs().SetString(UnreadableSaveName, text);
+  return record;
+}
+
+QString SaveSystem::SerializeSaveData(const GameData& data) {
+  return QString::fromLatin1(QByteArray::fromStdString(EncodeRecord(data)).toBase64());
+}
+
+std::unique_ptr<GameData> SaveSystem::DeserializeSaveData(const QString& dataString) {
+  if (dataString.size() % 4 != 0) return nullptr;
+  const auto bytes = QByteArray::fromBase64Encoding(dataString.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  if (!bytes) return nullptr;
+  auto record = DecodeRecord({bytes.decoded.constData(), static_cast<size_t>(bytes.decoded.size())});
+  // Stray bytes can read as a message; without a hero they are nobody's game.
+  if (!record || record->playerCharacter.Level < 1) return nullptr;
+  return record;
+}
+
+void SaveSystem::SetRecord(std::unique_ptr<GameData> save) {
+  Player().gameData = std::move(save);
+  Record().playerCharacter.LoadCharacterData();
+  Player().SyncPhoneWithEquipedRune();
+}
+
+bool SaveSystem::GetDownloadState() {
+  return Prefs().GetString(DownloadFlagName).trimmed().compare(u"True", Qt::CaseInsensitive) == 0;
+}
+
+void SaveSystem::SetDowloadState(bool isDownload) { Prefs().SetString(DownloadFlagName, isDownload ? "True" : "False"); }
+
+}  // namespace core
