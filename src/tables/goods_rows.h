@@ -90,6 +90,8 @@ struct GachaData {
   int ReferenceID = 0;
   int Quantity = 0;
   int Probability = 0;  // a weight
+
+  bool operator==(const GachaData&) const = default;
 };
 
 struct GachaTableData : BaseTable {

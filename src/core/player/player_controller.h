@@ -20,7 +20,6 @@ namespace core {
 
 // Item id to count, in the bag's order.
 using ItemCounts = engine::OrderedMap<int, int>;
-using NotificationPtr = std::shared_ptr<NotificationData>;
 
 struct ShareStoryPayout {
   int coin = 0;

@@ -73,6 +73,8 @@ class NotificationData {
  private:
   mutable const tables::PushNotificationData* row_ = nullptr;
 };
+// Shared with the banner and the notification page, which mark the very one that was opened.
+using NotificationPtr = std::shared_ptr<NotificationData>;
 
 class CommodityItemData {
  public:

@@ -67,7 +67,7 @@ class GameData {
   std::vector<StoryData> StoriesList;
   std::vector<PostData> PostList;
   std::vector<MessagePtr> MessageList;
-  std::vector<NotificationData> PushNotificationList;
+  std::vector<NotificationPtr> PushNotificationList;
   bool isNewNotification = false;
   bool resetNotificationStatus = false;
 
