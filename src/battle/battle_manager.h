@@ -17,9 +17,6 @@
 namespace core {
 class GameData;
 }
-namespace tables {
-struct SkillTableData;
-}
 
 namespace battle {
 
@@ -27,6 +24,9 @@ using Cards = std::vector<core::CardPtr>;
 using CalCSensation = std::function<void(int point, const std::vector<tables::SubscriberType>& tags)>;
 using CheckAnimationState = std::function<bool()>;
 using GetSensation = std::function<int()>;
+
+// At a quarter of the maximum HP or less, the audience fears for the player.
+inline bool IsAgonal(const core::Character& player) { return player.HP <= player.FinalMAXHP() * 0.25f; }
 
 // An action waiting to be resolved.
 struct BattleQueueData {
@@ -111,6 +111,7 @@ class BattleManager {
   void StepMana(int ticks);
   void StepAudience(int ticks);
   void AudienceAction();
+  void SetLastingMood(AudienceState state);
   void QueuePlayerSkill(int skillID, int level, bool isFromDonate);
   void SendBattleMessage(UpdateType type, core::Character* user, core::Character* target, float floatParam = 0,
                          const QString& stringParam = {});
@@ -122,21 +123,20 @@ class BattleManager {
   static core::CardPtr DealDummyCard();
   void DestroyRune(const core::ActionCard& card);
   void AutoPlay();
-  void ConfuseHand(float slots);
+  void ConfuseHand(float count);
 
   // Who acts on whom (targets.cpp).
   Targets PlayerTargets(tables::CharacterType side);
   Enemy* SearchAvailableTarget() const;
-  Enemy* FirstTauntingEnemy() const;
   void RepairTargets(BattleQueueData& action) const;
   void EnemyFirstAttack();
   void EnemyAttack(Enemy& enemy);
-  void QueueEnemyCard(Enemy& enemy, core::ActionCard& card);
+  void QueueEnemyCard(Enemy& enemy, const core::ActionCard& card);
 
   // What skills and support runes do (skills.cpp).
   void CardBehavior(const BattleQueueData& action);
   void ApplySkillKind(const BattleQueueData& action);
-  void ApplySupport(const BattleQueueData& action, core::ActionCard& support);
+  void ApplySupport(const BattleQueueData& action, const core::ActionCard& support);
   void DoExtraAction(const tables::SkillTableData& skill, int level);
 
   // Hits and heals (hits.cpp).
@@ -155,7 +155,8 @@ class BattleManager {
   void LaySkillState(const BattleQueueData& action, int stateID);
   void LaySupportState(const BattleQueueData& action, int stateID);
   void ConsumeBuff(core::Character& user, int ticks, int Times);
-  bool ActAfterAction(core::Character& holder, tables::BattleStateEffectType type, float value);
+  void RunStatesAfterAction(core::Character& holder, std::vector<core::BattleStatePtr>& spent);
+  void RunStateTimers(core::Character& holder, int ticks, std::vector<core::BattleStatePtr>& spent);
 
   float updateTime = 0;  // seconds not yet turned into ticks
   float manaUpdateTicks = 0;

@@ -7,9 +7,6 @@
 
 #include "core/record/character.h"
 
-namespace tables {
-struct EnemyActionData;
-}
 
 namespace battle {
 

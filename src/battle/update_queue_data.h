@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "tables/enums.h"
+#include "tables/rune_rows.h"
 
 namespace core {
 class Character;
@@ -15,29 +15,12 @@ namespace battle {
 
 using Targets = std::vector<core::Character*>;
 
-// How a skill or a battle state looks: three animation triggers and four effects by anchor, each empty for none.
-struct AnimationSetting {
-  // From a skill row or a battle-state row.
-  template <typename Row>
-  requires requires(Row row) { row.IntroID; }
-  explicit AnimationSetting(const Row& row)
-      : Target(row.Target),
-        CameraAnimation(row.CameraAnimation),
-        PlayerAnimation(row.PlayerAnimation),
-        EnemyAnimation(row.EnemyAnimation),
-        PrefabPlayerAnchor(row.PrefabPlayerAnchor),
-        PrefabEnemyAnchor(row.PrefabEnemyAnchor),
-        PrefabScreenButtomAnchor(row.PrefabScreenButtomAnchor),
-        PrefabEnemyHeadAnchor(row.PrefabEnemyHeadAnchor) {}
+// How a skill or a battle state looks, and the side that it is meant for.
+struct AnimationSetting : tables::Presentation {
+  explicit AnimationSetting(const tables::SkillTableData& row) : Presentation(row), Target(row.Target) {}
+  explicit AnimationSetting(const tables::BattleStateTableData& row) : Presentation(row), Target(row.Target) {}
 
   tables::CharacterType Target;
-  QString CameraAnimation;
-  QString PlayerAnimation;
-  QString EnemyAnimation;
-  QString PrefabPlayerAnchor;
-  QString PrefabEnemyAnchor;
-  QString PrefabScreenButtomAnchor;
-  QString PrefabEnemyHeadAnchor;
 };
 
 enum class UpdateType {

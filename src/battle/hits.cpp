@@ -1,0 +1,139 @@
+// How a hit passes through battle states and the shield, and how a heal lands.
+#include <algorithm>
+
+#include "battle/battle_manager.h"
+#include "core/player/player_controller.h"
+#include "engine/format.h"
+#include "engine/numbers.h"
+#include "engine/random.h"
+#include "tables/table_manager.h"
+
+namespace battle {
+namespace {
+
+using engine::Truncate;
+using tables::ActionType;
+using State = tables::BattleStateEffectType;
+
+constexpr int kBlockedText = 109;
+constexpr int kDodgedText = 110;
+constexpr int kHealedText = 190;
+constexpr int kImmuneText = 282;
+
+void UseCast(core::BattleStateData& state) {
+  if (state.ExpiresByUses() && state.CastTimes > 0) --state.CastTimes;
+}
+
+bool IsCritical(float chance) { return chance > engine::RandomFloat(0, 0.99f); }
+
+QString StoppedText(const core::Character& target, ActionType type) {
+  const bool isImmune = type != ActionType::Firecracker && target.CheckBattleStateByType(State::Nian);
+  const int id = target.CheckBattleStateByType(State::Dodge) ? kDodgedText : isImmune ? kImmuneText : kBlockedText;
+  return tables::Tables().GetLocaliztionText(id);
+}
+
+void CheckTargetAfterHit(core::Character& user, const core::Character& target) {
+  if (target.HP > 0) return;
+  for (const auto& state : user.battleState) {
+    if (state->EffectType() == State::KillGetAp) user.Mana += Truncate(state->Effect);
+  }
+}
+
+}  // namespace
+
+// Returns what reached the last target's shield.
+float BattleManager::NormalAttack(core::Character& user, const Targets& target, const Hit& hit, int times) {
+  float damage = 0;
+  for (int i = 0; i < times; ++i) {
+    for (core::Character* victim : target) {
+      damage = CheckTargetOnHit(hit, user, *victim);
+      const float through = damage - victim->block;
+      if (through <= 0) {
+        victim->block -= Truncate(damage);
+        SendBattleMessage(UpdateType::BattleMessage, &user, victim, 0, StoppedText(*victim, hit.type));
+      } else {
+        victim->block = 0;
+        victim->DamageHp(through);
+        SendBattleMessage(UpdateType::BattleMessage, &user, victim, Truncate(through));
+      }
+      CheckTargetAfterHit(user, *victim);
+      std::erase_if(victim->battleState,
+                    [](const auto& state) { return state->ExpiresByUses() && state->CastTimes <= 0; });
+    }
+  }
+  return damage;
+}
+
+void BattleManager::TrueAttack(core::Character& user, const Targets& target, float damage) {
+  for (core::Character* victim : target) {
+    victim->DamageHp(damage);
+    CheckTargetAfterHit(user, *victim);
+    SendBattleMessage(UpdateType::BattleMessage, &user, victim, damage);
+  }
+}
+
+float BattleManager::CheckTargetOnHit(const Hit& hit, core::Character& user, core::Character& target) {
+  float damage = hit.damage;
+  for (const auto& state : user.battleState) {
+    if (state->EffectType() != State::LuckyHand || !IsCritical(user.StateValue(*state))) continue;
+    damage *= 3;
+    UseCast(*state);
+  }
+
+  // A copy: when the target hit itself, striking back changes this very list.
+  const auto states = target.battleState;
+  for (const auto& state : states) {
+    // `break` uses one of the state's casts; `continue` leaves it untouched.
+    switch (state->EffectType()) {
+      case State::Dodge:
+        damage = 0;
+        break;
+      case State::Humid:
+        if (hit.type == ActionType::Lightning) return hit.damage * 2;
+        break;
+      case State::ReduceDamage:
+        damage -= target.StateValue(*state);
+        break;
+      case State::RustyShield:
+        target.block = Truncate(std::max(0.f, target.block - hit.damage));
+        break;
+      case State::Reflect:
+        if (hit.reflected) continue;
+        NormalAttack(target, {&user}, {ActionType::Attack, target.StateValue(*state), true});
+        SendEffect(user, {&user}, AnimationSetting(*state->BSTableDataCache));
+        break;
+      case State::AddSensationOnHit:
+        TranslateSensation(Truncate(target.StateValue(*state)), {});
+        break;
+      case State::Nian:
+        if (hit.type == ActionType::Firecracker) {
+          core::Player().AddEventScore(engine::RoundToEven(damage), tables::EventRewardType::NewYear);
+          continue;
+        }
+        damage = 0;
+        break;
+      case State::Fragile:
+        if (!IsCritical(target.StateValue(*state))) continue;
+        damage *= 3;
+        break;
+      case State::ReducePercetageDamage:
+        damage *= 1 - target.StateValue(*state);
+        break;
+      default:
+        continue;
+    }
+    UseCast(*state);
+  }
+  return damage;
+}
+
+void BattleManager::Heal(core::Character& user, core::Character& target, int amount) {
+  // A fallen enemy still plays the action it had queued. Healed by it, it would fight on unseen.
+  const Enemy* enemy = GetCertainEnemyFromCharacter(&target);
+  if (enemy && enemy->IsPlayDead) return;
+  SendBattleMessage(UpdateType::BattleMessage, &user, &target, 0,
+                    engine::Format(tables::Tables().GetLocaliztionText(kHealedText), amount));
+  target.HealHp(amount);
+}
+
+}  // namespace battle
