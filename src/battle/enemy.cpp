@@ -11,7 +11,8 @@ namespace {
 using tables::EnemyActionCondition;
 using tables::EnemyActionData;
 
-float HpPercent(const core::Character& character) { return character.HP / std::max(1.f, character.FinalMAXHP()) * 100; }
+// Multiplied first: in single precision, 30 / 100 * 100 is a little more than 30.
+float HpPercent(const core::Character& character) { return character.HP * 100 / character.FinalMAXHP(); }
 
 core::CardPtr MakeCard(const Enemy& enemy, const tables::ActionCardTableData& row) {
   return std::make_shared<core::ActionCard>(row, enemy.Level + 1, tables::CharacterType::Enemy);
@@ -65,23 +66,16 @@ bool Enemy::CheckActionCondition(const EnemyActionData& actionData, const core::
                                  const Enemies& enemies) const {
   const int value = actionData.ConditionValue;
   switch (actionData.Condition) {
-    case EnemyActionCondition::Default:
-      return true;
-    case EnemyActionCondition::HpOver:
-      return HpPercent(*this) >= value;
-    case EnemyActionCondition::HpLower:
-      return HpPercent(*this) <= value;
+    case EnemyActionCondition::Default: return true;
+    case EnemyActionCondition::HpOver: return HpPercent(*this) >= value;
+    case EnemyActionCondition::HpLower: return HpPercent(*this) <= value;
     case EnemyActionCondition::AllyHpLower:
       return std::ranges::any_of(enemies,
                                  [&](const EnemyPtr& ally) { return ally.get() != this && HpPercent(*ally) <= value; });
-    case EnemyActionCondition::BattleRound:
-      return value > 0 && battleRound % value == 0;
-    case EnemyActionCondition::PlayerHpOver:
-      return player && HpPercent(*player) >= value;
-    case EnemyActionCondition::PlayerHpLower:
-      return player && HpPercent(*player) <= value;
-    case EnemyActionCondition::FirstAttack:
-      break;
+    case EnemyActionCondition::BattleRound: return value > 0 && battleRound % value == 0;
+    case EnemyActionCondition::PlayerHpOver: return player && HpPercent(*player) >= value;
+    case EnemyActionCondition::PlayerHpLower: return player && HpPercent(*player) <= value;
+    case EnemyActionCondition::FirstAttack: break;
   }
   return false;
 }

@@ -10,7 +10,7 @@ constexpr int kLastId = 299;
 tables::PowerByLevel Flat(float value) { return {{1, value}, {2, value}, {3, value}, {4, value}, {5, value}}; }
 
 core::GameData& InstallRecord() {
-  core::Player().gameData = std::make_shared<core::GameData>();
+  core::Player().gameData = std::make_unique<core::GameData>();
   return core::Record();
 }
 

@@ -14,7 +14,7 @@ constexpr int kFrames = 60 * 3600;
 constexpr int kFramesPerComment = 30;
 
 void EquipHero() {
-  core::Player().gameData = std::make_shared<core::GameData>();
+  core::Player().gameData = std::make_unique<core::GameData>();
   core::Record().SubscriberTypeDic = {{tables::SubscriberType::Normal, 3000}, {tables::SubscriberType::Fan, 1000}};
   auto& hero = core::Record().playerCharacter;
   hero.InitNewCharacter();
