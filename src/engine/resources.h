@@ -15,5 +15,7 @@ QString ResourcePath(const QString& path);
 QUrl FindResource(const QString& path, std::initializer_list<const char*> endings = {""});
 
 std::optional<QByteArray> ReadResource(const QString& path);
+// The bytes at the address of a built-in or bundled asset.
+std::optional<QByteArray> ReadAsset(const QUrl& address);
 
 }  // namespace engine
