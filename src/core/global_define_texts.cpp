@@ -48,7 +48,9 @@ std::vector<engine::FormatValue> StateValues(const tables::SkillTableData& skill
     if (!state.ExpiresByTicks()) {
       if (state.ExpiresByUses()) values.emplace_back(row->CastTimes);
     } else if (isBuff && (type == Effect::Dodge || type == Effect::Threaten || type == Effect::Humid)) {
-      const auto duration = [&](int level) { return Seconds(state.GetEffectValue(level) + static_cast<float>(row->TickTime)); };
+      const auto duration = [&](int level) {
+        return Seconds(state.GetEffectValue(level) + static_cast<float>(row->TickTime));
+      };
       values.emplace_back(wording.Value(duration, style));
     } else {
       values.emplace_back(engine::FormatNumber(Seconds(row->TickTime), style));
@@ -65,7 +67,9 @@ QString DescribeSkill(const tables::SkillTableData& skill, const Wording& wordin
     return values.empty() ? format : engine::FormatList(format, values);
   }
   if (skill.Type == ActionType::SayHi) {
-    const auto sensation = [&](int level) { return skill.GetSkillPower(level) + static_cast<float>(skill.SensationPoint); };
+    const auto sensation = [&](int level) {
+      return skill.GetSkillPower(level) + static_cast<float>(skill.SensationPoint);
+    };
     return Format(format, wording.Value(sensation));
   }
   if (skill.SkillPower.empty()) return format;
@@ -86,7 +90,16 @@ QString PreviewChat(const QString& format, int messageID) {
   if (preview.HistoryMessage.empty()) return {};
   // A photo, a like or a gift has no text of its own.
   const int text = preview.HistoryMessage.front().MessageContent;
-  return Format(format, Tables().GetAccountText(preview.AcccountID), text != 0 ? Tables().GetMessageContentText(text) : QString());
+  return Format(format, Tables().GetAccountText(preview.AcccountID),
+                text != 0 ? Tables().GetMessageContentText(text) : QString());
+}
+
+QString PreviewPost(const QString& format, const tables::PostTableData& post) {
+  std::vector<engine::FormatValue> tagged;
+  for (int account : post.TagName) tagged.emplace_back(Tables().GetAccountText(account));
+  const QString text = Tables().GetPostText(post.ContentID);
+  return Format(format, Tables().GetAccountText(post.AccountID),
+                tagged.empty() ? text : engine::FormatList(text, tagged));
 }
 
 }  // namespace
@@ -98,8 +111,12 @@ QString GlobalDefine::CalcLevelupString(float oldValue, float newValue) {
 
 QString GlobalDefine::GetAttributeAppendText(const tables::SkillTableData& data) {
   const std::pair<float, int> weightsAndNames[] = {
-      {data.ATKMutiplier, 20}, {data.DEFMutiplier, 21}, {data.INTMutiplier != 0 ? data.INTMutiplier * KnowledgeFactor() : 0, 22},
-      {data.LUKMutiplier, 23}, {data.HUMMutiplier, 25}, {data.CHRMutiplier, 24}};
+      {data.ATKMutiplier, 20},
+      {data.DEFMutiplier, 21},
+      {data.INTMutiplier != 0 ? data.INTMutiplier * KnowledgeFactor() : 0, 22},
+      {data.LUKMutiplier, 23},
+      {data.HUMMutiplier, 25},
+      {data.CHRMutiplier, 24}};
   QString text;
   for (const auto& [weight, name] : weightsAndNames) {
     if (weight != 0) text += Format("+{0:###}%{1}", weight * 100, Tables().GetLocaliztionText(name));
@@ -136,7 +153,8 @@ QString GlobalDefine::GetBattleStateDescription(const BattleStateData& stateData
     default: break;
   }
   const float value = user.StateValue(stateData);
-  if (stateData.StateConsumeType() == tables::BattleStateConsumeType::Times) return Format(format, value, stateData.CastTimes);
+  if (stateData.StateConsumeType() == tables::BattleStateConsumeType::Times)
+    return Format(format, value, stateData.CastTimes);
   return Format(format, value, engine::FormatNumber(seconds, kTwoDecimals), stateData.CastTimes);
 }
 
@@ -148,16 +166,14 @@ QString GlobalDefine::GetPushnotificationText(const tables::PushNotificationData
     using enum tables::PushNotifType;
     case Notification: return format;
     case Message: return PreviewChat(format, data.ActionRef);
-    case Post: {
-      const auto& post = all._PostDataTable.at(data.ActionRef);
-      return Format(format, all.GetAccountText(post.AccountID), all.GetPostText(post.ContentID));
-    }
+    case Post: return PreviewPost(format, all._PostDataTable.at(data.ActionRef));
     case Item:
       if (const auto* item = all._ItemTable.find(data.ActionRef)) return giftOf(all.GetItemContentText(item->NameID));
       engine::LogError("Can't get item when get push notif");
       return {};
     case Rune:
-      return giftOf(GetSkillDescription({all._PlayerActionCardTable.at(data.ActionRef), 1, tables::CharacterType::Player}));
+      return giftOf(
+          GetSkillDescription({all._PlayerActionCardTable.at(data.ActionRef), 1, tables::CharacterType::Player}));
     case Battle:
     case Side: return Format(format, all.GetHashtagContentText(data.ActionRef));
     case Reward: return Format(format, all.GetItemContentText(all._ItemTable.at(data.ActionRef).NameID));

@@ -33,14 +33,19 @@ TEST_F(Formulas, EveryRuneSlotHasSixNeighbours) {
 TEST_F(Formulas, AQuestsEnemyIsARaceOrItsFamily) {
   test::LoadTables({{"EnemyData", {"Id=1, Race=Rabbit_Archer", "Id=2, Race=Nian", "Id=3, Race=Bat"}}});
   using enum tables::DailyQuestEnemyType;
-  for (const auto& [type, enemy, fits] : {std::tuple{Rabbit, 1, true}, {Rabbit_Archer, 1, true}, {Rabbit_Warrior, 1, false},
-                                          {Cupid, 1, false}, {Nian, 2, true}, {Bat, 3, true}}) {
+  for (const auto& [type, enemy, fits] : {std::tuple{Rabbit, 1, true},
+                                          {Rabbit_Archer, 1, true},
+                                          {Rabbit_Warrior, 1, false},
+                                          {Cupid, 1, false},
+                                          {Nian, 2, true},
+                                          {Bat, 3, true}}) {
     EXPECT_EQ(GlobalDefine::CheckEnemyTypeFit(type, enemy), fits) << static_cast<int>(type);
   }
 }
 
 TEST_F(Formulas, KnowledgeSubscribersRaiseEverybodysIntelligence) {
-  Record().SubscriberTypeDic[tables::SubscriberType::Knowledge] = Record().SubscriberTypeDic[tables::SubscriberType::Fan] = 5;
+  Record().SubscriberTypeDic[tables::SubscriberType::Knowledge] =
+      Record().SubscriberTypeDic[tables::SubscriberType::Fan] = 5;
   Character enemy;
   enemy.ATK = 10;
   enemy.INT = 8;
@@ -57,8 +62,9 @@ class Descriptions : public RecordTest {
         {"PlayerSkill",
          {"Id=1, Type=Attack, Power=10|12.5|14|16, IntroID=1, ATKMutiplier=0.5, CHRMutiplier=0.1, HUMMutiplier=0.2",
           "Id=2, Type=Heal, Power=5|4|3|2, IntroID=1, ATKMutiplier=1",
-          "Id=3, Type=SayHi, Power=1|2|3|4, SensationPoint=10, IntroID=1", "Id=4, Type=Buff, BattleState=1;2, IntroID=2",
-          "Id=5, Type=Taunt, BattleState=1, IntroID=3", "Id=6, Type=Buff, BattleState=9;1, IntroID=3"}},
+          "Id=3, Type=SayHi, Power=1|2|3|4, SensationPoint=10, IntroID=1",
+          "Id=4, Type=Buff, BattleState=1;2, IntroID=2", "Id=5, Type=Taunt, BattleState=1, IntroID=3",
+          "Id=6, Type=Buff, BattleState=9;1, IntroID=3"}},
         {"RuneSupport", {"Id=11, Power=20|30|40|50, IntroID=1"}},
         {"BattleState",
          {"Id=1, EffectType=Dodge, StateConsumeType=Hybrid, TickTime=10, CastTimes=2, Effect=10|20, IntroID=1",
@@ -70,11 +76,11 @@ class Descriptions : public RecordTest {
         {"BattleStateContent", {"1,,{0}/{1},"}},
         {"UIContent", {"20,,ATK,", "24,,CHR,", "25,,HUM,"}},
         {"PushNotificationContent", {"1,,{0}: {1},", "2,,New {0},"}},
-        {"AccountContent", {"5,,Mo,"}},
+        {"AccountContent", {"5,,Mo,", "6,,Bo,"}},
         {"Message", {"1,hello,5,False", "2,silent,5,False"}},
         {"MessageContent", {"1,,Hi {there},"}},
-        {"Post", {"Id=1, AccountID=5, ContentID=1"}},
-        {"PostContent", {"1,,Lunch,"}},
+        {"Post", {"Id=1, AccountID=5, TagName=6, ContentID=1"}},
+        {"PostContent", {"1,,Lunch with {0},"}},
         {"Item", {"Id=1, NameID=1"}},
         {"ItemContent", {"1,,Cake,"}},
         {"HashtagContent", {"7,,Woods,"}},
@@ -113,9 +119,9 @@ TEST_F(Descriptions, ANotificationNamesWhatItPointsTo) {
   scripts.files["silent"] = R"({"ID": 2, "Contents": [{"CID": 101, "Account": 5, "Frame": "EMPTY"}]})";
   using enum tables::PushNotifType;
   const std::tuple<tables::PushNotifType, int, int, const char*> cases[] = {
-      {Notification, 2, 0, "New {0}"}, {Message, 1, 1, "Mo: Hi {there}"}, {Message, 1, 2, ""},
-      {Post, 1, 1, "Mo: Lunch"},       {Item, 1, 1, "Mo: Cake"},          {Item, 1, 9, ""},
-      {Rune, 1, 3, "Mo: by 11"},       {Side, 2, 7, "New Woods"},         {Reward, 2, 1, "New Cake"},
+      {Notification, 2, 0, "New {0}"},   {Message, 1, 1, "Mo: Hi {there}"}, {Message, 1, 2, ""},
+      {Post, 1, 1, "Mo: Lunch with Bo"}, {Item, 1, 1, "Mo: Cake"},          {Item, 1, 9, ""},
+      {Rune, 1, 3, "Mo: by 11"},         {Side, 2, 7, "New Woods"},         {Reward, 2, 1, "New Cake"},
   };
   for (const auto& [type, content, target, text] : cases) {
     EXPECT_EQ(GlobalDefine::GetPushnotificationText({{}, content, type, target, 5}), text);
