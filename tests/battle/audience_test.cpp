@@ -113,6 +113,14 @@ TEST_F(AudienceTest, AnEncountersCommentsReplaceTheQueueAndOutlastMoods) {
   EXPECT_THAT(Comments(), ElementsAre("101")) << "a group without texts";
 }
 
+TEST_F(AudienceTest, EquipmentMakesCommentsFly) {
+  audience.CastCommentByAudienceState();
+  Wear(tables::EquipmentAbility::BulletComment);
+  audience.CastCommentByAudienceState();
+  EXPECT_EQ(audience.commentQueue.front().type, CommentFireType::CommentObject);
+  EXPECT_EQ(audience.commentQueue.back().type, CommentFireType::BulletComment);
+}
+
 TEST_F(AudienceTest, DonationsAreCutToTheBoundBeforeTheHatersShare) {
   EXPECT_EQ(audience.DonateBound(), 100);
   EnterLevel(0);

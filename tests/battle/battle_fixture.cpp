@@ -109,6 +109,12 @@ core::CardPtr BattleTest::Card(int id) {
   return std::make_shared<core::ActionCard>(tables::Tables()._PlayerActionCardTable.at(id), 1, Side::Player);
 }
 
+void BattleTest::Wear(tables::EquipmentAbility ability, const QString& parameter) {
+  rows._EquipmentTable[1].EquipmentAbility = ability;
+  rows._EquipmentTable[1].AbilityParam = parameter;
+  hero.EquipmentDic[tables::EquipmentType::Lens] = std::make_shared<core::PlayerEquipment>(1);
+}
+
 void BattleTest::Start(Enemies enemies, const std::vector<int>& deck) {
   battle = {};
   shown.clear();

@@ -50,6 +50,7 @@ class BattleTest : public test::EngineTest {
   // Every enemy has 100 HP.
   EnemyPtr MakeEnemy(std::vector<int> actionRows = {}, int ticks = kNever);
   static core::CardPtr Card(int id);
+  void Wear(tables::EquipmentAbility ability, const QString& parameter = {});
 
   // Begins a new battle, with the hero at full HP and the hand and pile in the order of `deck`.
   void Start(Enemies enemies, const std::vector<int>& deck = {});

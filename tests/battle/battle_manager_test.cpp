@@ -129,6 +129,20 @@ TEST_F(BattleTest, TheCarriedHandIsNotDrawnAgain) {
   EXPECT_THAT(battle.battleCardPool, IsEmpty());
 }
 
+TEST_F(BattleTest, TheDeckIsPlayedAsCopiesThatEquipmentRaises) {
+  const auto rune = Card(Skill(ActionType::Idle, 0).Id);
+  rune->AddSupport(Support(tables::SupportType::Double));
+  rune->CurrentEquipSlot = 101;
+  hero.CardList = {rune};
+  Wear(tables::EquipmentAbility::SkillLevelPlusTwo, QString::number(rune->ID));
+  Start();
+  const auto& copy = *battle.currentActionCard[0];
+  EXPECT_EQ(copy.Level, 3);
+  EXPECT_EQ(rune->Level, 1);
+  EXPECT_EQ(copy.SupportList, rune->SupportList);
+  EXPECT_EQ(copy.CurrentEquipSlot, 101);
+}
+
 TEST_F(BattleTest, DoublingSupportsMultiplyTheUsesButNotTheCost) {
   Start();
   hero.Mana = 9;
