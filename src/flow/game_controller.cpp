@@ -1,0 +1,68 @@
+#include "flow/game_controller.h"
+
+#include "battle/battle_manager.h"
+#include "core/player/player_controller.h"
+#include "core/record/save_system.h"
+
+namespace flow {
+
+void GameController::SwitchState(GameState nextState) {
+  gamestate = nextState;
+  switch (nextState) {
+    case GameState::Init: return EnterInit();
+    case GameState::LoadAsset: return EnterLoadAsset();
+    case GameState::LoadPlayerData: return EnterLoadPlayerData();
+    case GameState::SceneLogin:
+      engine::LogInfo("Switch To Login Scene");
+      return engine::Call(SetToLogin);
+    case GameState::LoadMainScene: StartRoutine(LoadAsyncProccess("Main")); return;
+    case GameState::MainScene: return EnterMainScene();
+    case GameState::Home: return EnterHome();
+    case GameState::Restart: return RestartProcedure();
+    default: return;
+  }
+}
+
+void GameController::Update() {
+  if (gamestate == GameState::Restart) return;
+  CheckServiceGate();
+  WriteRequestedSaves();
+  WaitForManifestAddress();
+  switch (gamestate) {
+    case GameState::LoadMainScene:
+      if (asyncLoad && asyncLoad->isDone) SwitchState(GameState::MainScene);
+      break;
+    case GameState::MainScene: SwitchState(GameState::Home); break;
+    case GameState::Battle:
+      if (battleManager->pause) break;
+      audienceManager->AudienceUpdate();
+      battleManager->BattleUpdate();
+      break;
+    case GameState::Home: UpdateHome(); break;
+    default: break;
+  }
+}
+
+void GameController::WriteRequestedSaves() {
+  // A new record is kept only with its starter kit, or the next start would take it for a returning player's.
+  if (isNewRecord_ || (!SaveFlag && !CloudSaveFlag)) return;
+  const bool toCloud = CloudSaveFlag;
+  SaveFlag = CloudSaveFlag = false;
+  engine::LogInfo("SaveFlag");
+  core::SaveSystem::SaveGame(core::Record());
+  HomeSaveCounter = 0;
+  if (!toCloud) return;
+  core::SaveSystem::SaveRecordToRemote(core::Record());
+  HomeCloudSaveCounter = 0;
+}
+
+engine::Routine GameController::LoadAsyncProccess(QString scene) {
+  engine::LogInfo("Start to proccesee load scene : " + scene);
+  asyncLoad = engine::LoadSceneAsync("Scenes/" + scene);
+  asyncLoad->allowSceneActivation = false;
+  while (asyncLoad->progress < engine::SceneLoad::kReady) co_await engine::NextFrame{};
+  asyncLoad->allowSceneActivation = true;
+  if (gamestate == GameState::Restart) DestroyManagers();
+}
+
+}  // namespace flow
