@@ -60,7 +60,7 @@ void PayCoins() {
   if (const int bonus = GameModeBonus(Record().currentMode, tally)) Player().AddCoin(bonus);
 }
 
-// One defeat in the whole game is followed by advice on how to get stronger.
+// Advice on how to get stronger follows one defeat, until the daily check allows it again.
 void CheckPopupAfterBattle(bool isWin) {
   if (isWin || std::exchange(Record().IsHintShowed, true)) return;
   if (!core::EquipmentManager::Get().GetEquipmentListByType(tables::EquipmentType::None).empty()) {
@@ -158,7 +158,8 @@ void GameController::CreditFinishedLevel() {
 
   auto& quests = core::DailyQuestManager::Get();
   quests.UpdateDailyQuestProgress(DailyQuestType::StageClearAll, 0, 0);
-  if (row.Type == tables::LevelType::DAILYMISSION) quests.UpdateDailyQuestProgress(DailyQuestType::DailyStageClear, 0, 0);
+  if (row.Type == tables::LevelType::DAILYMISSION)
+    quests.UpdateDailyQuestProgress(DailyQuestType::DailyStageClear, 0, 0);
   if (row.Type == tables::LevelType::WEEKLYMISSION) {
     quests.UpdateDailyQuestProgress(DailyQuestType::WeeklyStageClear, 0, 0);
   }

@@ -88,7 +88,7 @@ void GameController::InstallLocalOrNewRecord(std::unique_ptr<GameData> local) {
 
 // This fulfils a reset on every road. Left standing, the request would wipe the new record at the next restart.
 void GameController::InstallNewRecord() {
-  auto record = std::make_shared<GameData>();
+  auto record = std::make_unique<GameData>();
   record->configueLanguage();
   record->InitGameData();
   core::Player().gameData = std::move(record);
