@@ -29,7 +29,7 @@ AudioManager::AudioManager()
 void AudioManager::ChangeAudio(SceneAudio tagetAudio) {
   if (tagetAudio == SceneAudio::None) tagetAudio = SceneAudio::MainScene;
   // Entering the game asks for the main track in two frames running. A second fade-out would start from almost no
-  // volume, crawl for half a minute, and put the main track back on in the middle of a battle.
+  // volume, and so let the music sink to silence over half a minute before it begins again.
   if (runningFades_ > 0 && tagetAudio == latestTrack_) return;
   latestTrack_ = tagetAudio;
   StartRoutine(FadeOut(GetAudioClip(tagetAudio)));

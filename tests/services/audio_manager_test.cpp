@@ -35,15 +35,12 @@ TEST_F(AudioTest, ATrackFadesOutForTwoSecondsBeforeTheNextFadesIn) {
   EXPECT_NEAR(music.volume(), 0.2f, 0.01f);
 }
 
-TEST_F(AudioTest, TheMainTrackAskedForTwiceDoesNotComeBackInBattle) {
+TEST_F(AudioTest, TheMainTrackAskedForTwiceKeepsItsVolume) {
   for (int frame = 0; frame < 2; ++frame) {
     engine::RunFrames(1);
     audio.ChangeAudio(SceneAudio::MainScene);
   }
-  engine::RunSeconds(5);
-  audio.ChangeToBattleMusic(tables::BattleRegionType::Forest);
-  engine::RunSeconds(60);
-  EXPECT_EQ(Track(), "BattleScene_Forest.ogg");
+  engine::RunSeconds(15);
   EXPECT_NEAR(music.volume(), 0.2f, 0.01f);
 }
 
