@@ -34,10 +34,9 @@ add_header_set(screen_test_headers LINKS ${screen_links} GTest::gmock HEADERS ${
 function(use_header_set target set)
   target_link_libraries(${target} PUBLIC ${set})
   target_precompile_headers(${target} REUSE_FROM ${set})
-  # On its own, moc's step is not run again for a header that is new to the folder.
-  get_target_property(headers ${target} SOURCES)
-  list(FILTER headers INCLUDE REGEX "\\.h$")
-  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${headers}")
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  # moc's step watches only the files it has already seen. A new file brings us here, so have it look again.
+  file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
 # Sets `result` to the sources below `folder`, less those below `ARGN`.
