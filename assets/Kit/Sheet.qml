@@ -1,0 +1,60 @@
+import QtQuick
+
+// A panel that slides up from the bottom while `open`. Its children stand in a column.
+Item {
+    id: sheet
+
+    property bool open: false
+    property alias dark: box.dark
+    property alias spacing: column.spacing
+    property string outsideName
+    property real shown: open ? 1 : 0
+    default property alias content: column.data
+
+    signal outsideTapped
+
+    anchors.fill: parent
+    visible: open || shown > 0
+    enabled: open
+
+    Shade {
+        objectName: sheet.outsideName
+        opacity: sheet.shown
+        onTapped: sheet.outsideTapped()
+    }
+    Panel {
+        id: box
+
+        y: parent.height - (height - radius) * sheet.shown
+        width: parent.width
+        height: column.height + 150 + radius
+        radius: 60
+
+        MouseArea {
+            anchors.fill: parent
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 28
+            width: 130
+            height: 12
+            radius: 6
+            color: box.dark ? Theme.dusk : Theme.mist
+        }
+        Column {
+            id: column
+
+            x: Theme.margin
+            y: 80
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.gap
+        }
+    }
+
+    Behavior on shown {
+        NumberAnimation {
+            duration: Theme.slide
+            easing.type: Easing.OutCubic
+        }
+    }
+}

@@ -1,0 +1,203 @@
+#include "engine/view/window.h"
+
+#include <private/qquickwindow_p.h>
+
+#include <QAnimationDriver>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QScreen>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <algorithm>
+#include <csignal>
+
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/view/page_state.h"
+#include "engine/view/raster_item.h"
+
+namespace view {
+namespace {
+
+constexpr QSize kDefaultSize(450, 975);
+// A stall, such as a dragged window, does not let the battle run on unseen.
+constexpr float kLongestFrameSeconds = 0.1f;
+
+Window* current = nullptr;
+volatile std::sig_atomic_t askedToEnd = 0;
+
+// Warnings about templates and pictures are faults of the game; those about the desktop around it are not.
+void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const QLatin1String category(context.category);
+  if (type == QtFatalMsg && !current) {
+    std::fputs("The display cannot be opened.\n", stderr);
+    std::_Exit(1);
+  }
+  if (!current) return;
+  if (type == QtDebugMsg || type == QtInfoMsg) {
+    engine::LogInfo(message);
+  } else if (category.startsWith(QLatin1String("qt.qpa")) || message.startsWith("QStandardPaths")) {
+    engine::LogWarning(message);
+  } else {
+    engine::LogError(message);
+  }
+}
+
+void Redraw(QQuickItem* item) {
+  if (auto* raster = qobject_cast<RasterItem*>(item)) raster->Redraw();
+  for (QQuickItem* child : item->childItems()) Redraw(child);
+}
+
+}  // namespace
+
+// Puts the templates' animations and timers on game time.
+class AnimationClock : public QAnimationDriver {
+ public:
+  // Without an endless animation, Qt would time pauses and timers by the wall clock.
+  AnimationClock() {
+    install();
+    endless_.setStartValue(0);
+    endless_.setEndValue(1);
+    endless_.setLoopCount(-1);
+    endless_.start();
+  }
+
+  // Qt starts animations by queued calls, which have to come first for them to begin on this very frame.
+  void Step() {
+    for (int i = 0; i < 2; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    seconds_ += engine::DeltaTime();
+    advance();
+  }
+
+  qint64 elapsed() const override { return std::llround(seconds_ * 1000); }
+
+ private:
+  QVariantAnimation endless_;
+  double seconds_ = 0;
+};
+
+void PrepareDisplay(bool allowNone) {
+  const bool none = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                    qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+  if (none && !allowNone) throw engine::Error("There is no display to open the game's window on.");
+  if (none) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  qputenv("QSG_RENDER_LOOP", "basic");
+  qputenv("QML_NO_TOUCH_COMPRESSION", "1");
+  qInstallMessageHandler(LogQtMessage);
+}
+
+Window::Window()
+    : engine_(std::make_unique<QQmlEngine>()),
+      animationClock_(std::make_unique<AnimationClock>()),
+      canvas_(new QQuickItem(contentItem())) {
+  current = this;
+  for (const auto& registration : std::exchange(PendingRegistrations(), {})) registration();
+  engine_->addImportPath(engine::ResourcePath({}));
+
+  setTitle("Glimmercast");
+  setColor(Qt::black);
+  setMinimumSize(kDefaultSize / 2);
+  canvas_->setTransformOrigin(QQuickItem::TopLeft);
+  resize(kDefaultSize);
+  FitCanvas();
+  connect(this, &QWindow::widthChanged, this, &Window::FitCanvas);
+  connect(this, &QWindow::heightChanged, this, &Window::FitCanvas);
+}
+
+Window::~Window() {
+  delete canvas_;
+  engine_.reset();
+  current = nullptr;
+}
+
+Window& Window::Get() {
+  if (!current) throw engine::Error("There is no window");
+  return *current;
+}
+
+std::unique_ptr<QQuickItem> Window::NewLayer(qreal z) const {
+  auto layer = std::make_unique<QQuickItem>();
+  layer->setParentItem(canvas_);
+  layer->setZ(z);
+  layer->setSize(canvas_->size());
+  connect(canvas_, &QQuickItem::heightChanged, layer.get(), [this, item = layer.get()] { item->setSize(canvas_->size()); });
+  return layer;
+}
+
+qreal Window::PixelsPerUnit() const { return canvas_->scale() * effectiveDevicePixelRatio(); }
+
+void Window::FitCanvas() {
+  const qreal scale = std::min(width() / kCanvasWidth, height() / kLeastCanvasHeight);
+  if (scale <= 0) return;
+  canvas_->setSize({kCanvasWidth, std::min(height() / scale, kMostCanvasHeight)});
+  canvas_->setScale(scale);
+  canvas_->setPosition({std::round((width() - kCanvasWidth * scale) / 2),
+                        std::round((height() - canvas_->height() * scale) / 2)});
+  canvas_->setClip(canvas_->x() > 1 || canvas_->y() > 1);
+  Redraw(canvas_);
+}
+
+QQmlComponent& Window::Template(const QUrl& source) {
+  if (source.isEmpty()) throw engine::Error("A template is missing");
+  QQmlComponent*& component = templates_[source];
+  if (!component) component = new QQmlComponent(engine_.get(), source, engine_.get());
+  if (!component->isReady()) throw engine::Error(component->errorString().trimmed());
+  return *component;
+}
+
+void Window::Animate() {
+  animationClock_->Step();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  LayOut();
+}
+
+// Qt itself lays items out only on the way to drawing them, which a hidden window never does.
+void Window::LayOut() { QQuickWindowPrivate::get(this)->polishItems(); }
+
+bool Window::event(QEvent* event) {
+  if (event->type() == QEvent::Close) {
+    engine::Quit();
+  } else if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
+      if (!key->isAutoRepeat()) engine::PressBackKey();
+      return true;
+    }
+  }
+  return QQuickWindow::event(event);
+}
+
+void Window::FollowApplicationState() {
+  const bool paused = visibility() == Minimized || QGuiApplication::applicationState() == Qt::ApplicationSuspended;
+  if (std::exchange(paused_, paused) != paused) engine::SetApplicationPaused(paused);
+}
+
+int Window::Run() {
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) std::signal(number, [](int) { askedToEnd = 1; });
+  connect(this, &QWindow::visibilityChanged, this, &Window::FollowApplicationState);
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Window::FollowApplicationState);
+  resize(kDefaultSize * std::min(1.0, 0.92 * screen()->availableSize().height() / kDefaultSize.height()));
+  show();
+
+  QElapsedTimer clock;
+  clock.start();
+  double lastFrame = 0, nextFrame = 0;
+  QTimer timer;
+  timer.setTimerType(Qt::PreciseTimer);
+  connect(&timer, &QTimer::timeout, this, [&] {
+    const double now = clock.nsecsElapsed() / 1e9;
+    if (askedToEnd) engine::Quit();
+    if (!engine::IsQuitting()) engine::StepFrame(std::min<float>(now - lastFrame, kLongestFrameSeconds));
+    if (engine::IsQuitting()) QCoreApplication::exit(engine::ExitCode());
+    lastFrame = now;
+    nextFrame = std::max(nextFrame + engine::kFrameSeconds, now);
+    timer.start(std::max(1, static_cast<int>(nextFrame * 1000 - clock.elapsed())));
+  });
+  timer.start(0);
+  return QGuiApplication::exec();
+}
+
+}  // namespace view
