@@ -1,0 +1,63 @@
+#include "app/home_wiring.h"
+
+#include "screens/home/ui_home_page.h"
+#include "services/image_loader.h"
+#include "ui/popups/text_pop_up.h"
+#include "ui/popups/ui_reward_pop_up.h"
+
+namespace app {
+
+using ui::Page;
+using ui::UITAG;
+
+void Presenter::UpdateCoinInfo() { screens::HomePage().UpdateCoinInfo(); }
+void Presenter::ShowText(const QString& text) { ui::ShowNotice(text); }
+
+void Presenter::AskQuestion(const QString& text, engine::Callback onYes, engine::Callback onNo) {
+  ui::AskQuestion(text, std::move(onYes), std::move(onNo));
+}
+
+void Presenter::ShowRewards(const std::vector<core::RewardLine>& lines, engine::Callback afterClose) {
+  using services::ImageLoader;
+  constexpr QUrl (*kLoaders[])(const QString&) = {
+      ImageLoader::LoadItemImageByName, ImageLoader::LoadEquipmentImageByName, ImageLoader::LoadRuneImageByFilename};
+  std::vector<std::pair<QUrl, int>> pictures;
+  for (const core::RewardLine& line : lines) {
+    pictures.emplace_back(kLoaders[static_cast<int>(line.kind)](line.imageName), line.quantity);
+  }
+  auto& popup = Page<ui::UIRewardPopUp>(UITAG::RewardPopUp);
+  popup.ShowWithReward(pictures);
+  if (afterClose) popup.SetCloseCallback(std::move(afterClose));
+}
+
+void Presenter::ShowRuneRewards(const std::vector<std::pair<int, int>>& runes) {
+  Page<ui::UIRewardPopUp>(UITAG::RewardPopUp).ShowWithReward(runes);
+}
+
+void HomeScreens::InitScene() {
+  ui::UIManager::ResetStatus();
+  ui::Screens().InitScene();
+}
+
+void HomeScreens::UpdateTopPage() {
+  if (ui::UIControllerBasic* top = ui::Screens().CheckCurrentUI()) top->UpdatePage();
+}
+
+void HomeScreens::ShowHint(flow::Hint hint) {
+  constexpr UITAG kPages[] = {UITAG::Hint_BlackSmith, UITAG::Hint_SkillLevelUp, UITAG::Hint_Equipment};
+  Page(kPages[static_cast<int>(hint)]).Show();
+}
+
+void HomeBar::Serve(const ui::UIControllerBasic& page) {
+  using screens::HomePageState;
+  screens::UIHomePage& home = screens::HomePage();
+  home.SetHomePageState(page.uiTag == UITAG::StageSelect ? HomePageState::StageSelect
+                        : page.uiTag == UITAG::HeroInfo  ? HomePageState::HeroInfo
+                                                         : HomePageState::Normal);
+  // A stacked page covers the bars, and they have to fit the page below when it leaves.
+  if (page.uiType == ui::UIControllerBasic::Normal) home.dark = page.dark.value();
+}
+
+void HomeBar::UpdateTitle() { screens::HomePage().UpdateTitle(); }
+
+}  // namespace app

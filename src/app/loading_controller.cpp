@@ -1,0 +1,38 @@
+#include "app/loading_controller.h"
+
+#include "engine/resources.h"
+#include "engine/view/window.h"
+#include "ui/front/ui_login_page.h"
+
+namespace app {
+
+using ui::UILoginPage;
+
+LoadingController::LoadingController()
+    : layer_(view::Window::Get().NewLayer(0)),
+      loginPage(view::Instantiate<UILoginPage>(engine::FindResource("UIComponent/LoginPage.qml"), layer_.get())) {}
+
+void LoadingController::Start() {
+  const auto toPage = [this](auto operation) { return Guard(std::bind_front(operation, loginPage)); };
+  flow::GameController::ResetStatus();
+  flow::GameController& game = flow::Game();
+  game.HandleDownloadFail = toPage(&UILoginPage::ShowDownLoadFail);
+  game.SetToLoading = toPage(&UILoginPage::ShowLoading);
+  game.SetToLogin = toPage(&UILoginPage::Show);
+  game.SetDownloadText = toPage(&UILoginPage::SetDownLoadingText);
+  game.SetLoadingText = toPage(&UILoginPage::SetLoadingText);
+  game.SetDownloadTip = toPage(&UILoginPage::SetDownloadHint);
+  game.SetSaveSelect = Guard(std::bind_front(&LoadingController::OnSaveConflict, this));
+  game.ShowVersionTip = toPage(&UILoginPage::ShowVersionTip);
+  game.ShowAndroidPopup = toPage(&UILoginPage::ShowAndroidLoginPopup);
+  game.SetDebugText = toPage(&UILoginPage::SetDebugText);
+  game.Init();
+}
+
+void LoadingController::OnSaveConflict(const core::GameData& local, const core::GameData& remote) {
+  loginPage->UseLocalCallback = [local] { flow::Game().UseSaveAfterSelect(local); };
+  loginPage->UseRemoteCallback = [remote] { flow::Game().UseSaveAfterSelect(remote); };
+  loginPage->CallSelectSavePage(local, remote);
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "ui/ui_controller_basic.h"
+
+#include "engine/enum_names.h"
+#include "platform/analytics.h"
+#include "ui/ui_manager.h"
+
+namespace ui {
+
+TEMPLATE_TYPE(UIControllerBasic);
+
+void UIControllerBasic::Show() {
+  if (Screens().CheckCurrentUI() == this) return;
+  SetActive(true);
+  PlayUIAnimation(true);
+  const QString name = engine::EnumName(uiTag);
+  platform::LogEvent(platform::kEventScreenView,
+                     {{"AnalyticsParameterScreenName", name}, {"AnalyticsParameterScreenClass", name}});
+  Screens().CheckHomePageState(*this);
+}
+
+void UIControllerBasic::Close() {
+  if (uiType == StackedNormal) {
+    if (Screens().CheckCurrentUI() == this) Screens().RemoveFromStack();
+    Screens().ModifyPreviousUI(true);
+  }
+  PlayUIAnimation(false);
+}
+
+void UIControllerBasic::SwitchUIState(bool IsShow) {
+  UIManager& screens = Screens();
+  if (!IsShow) {
+    if (screens.CheckCurrentUI() == this) screens.RemoveFromStack();
+    SetActive(false);
+    return;
+  }
+  switch (uiType) {
+    case Normal: screens.PopAllFromUIStack(/*keepOpen=*/this); break;
+    case PopUp: screens.ModifyPreviousUI(true); break;
+    case StackedNormal: screens.ModifyPreviousUI(false); break;
+    case Standalone: return;
+  }
+  screens.PushToUIStack(this);
+}
+
+}  // namespace ui
+
+#include "moc_ui_controller_basic.cpp"
