@@ -7,6 +7,7 @@ Tappable {
 
     property alias text: label.text
     property alias textId: label.textId
+    property alias fixed: label.fixed
     property alias textSize: label.size
     property string icon
     property url picture

@@ -5,7 +5,7 @@ Rectangle {
     id: field
 
     property alias text: input.text
-    property alias placeholder: hint.text
+    property alias placeholderId: hint.textId
     property alias maximumLength: input.maximumLength
 
     signal accepted

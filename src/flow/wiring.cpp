@@ -15,18 +15,6 @@ class DownloadedTables : public tables::TableSource {
   std::optional<QString> LoadCSV(const QString& name) override { return services::ResourceLoader::LoadCSV(name); }
 };
 
-class CurrentPlayer : public tables::PlayerFacts {
-  tables::SystemLanguage CurrentLanguage() override { return core::Player().CurrentLanguage(); }
-  QString PlayerName() override { return core::Record().PlayerName; }
-  int PlayerLevel() override { return core::Record().playerCharacter.Level; }
-
-  std::vector<int> GoodsOnSale() override {
-    std::vector<int> ids;
-    for (const core::CommodityItemData& good : core::Record().CommodityList) ids.push_back(good.ID);
-    return ids;
-  }
-};
-
 // There is no controller between the two halves of a restart, and nothing that it would have to hear.
 void TellGame(const std::function<void(GameController&)>& call) {
   if (GameController* game = GameController::Existing()) call(*game);
@@ -56,7 +44,6 @@ class StartUpSteps : public services::StartUp {
 
 struct Wiring::Ports {
   engine::Wired<DownloadedTables> tables;
-  engine::Wired<CurrentPlayer> player;
   engine::Wired<Saves> saves;
   engine::Wired<StartUpSteps> startUp;
 };

@@ -1,5 +1,5 @@
 // Answers every port of the lower floors that needs no screen, for as long as it lives: where table text comes from,
-// what the tables know of the player, the save requests, and the services' calls during start-up.
+// the save requests, and the services' calls during start-up.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,5 @@
 #include "engine/log.h"
+#include "engine/markup.h"
 #include "tables/ports.h"
 #include "tables/table_manager.h"
 
@@ -39,20 +40,33 @@ QString TableManager::GetMessageContentText(int id) const { return Text(_Message
 
 QString TableManager::GetPostText(int id) const { return Text(_PostContentTable, id, "Post Text"); }
 
-QString TableManager::GetBattleEventContentText(int id) const { return Text(_BattleEventContentTable, id, "BattleEvent Text"); }
+QString TableManager::GetBattleEventContentText(int id) const {
+  return Text(_BattleEventContentTable, id, "BattleEvent Text");
+}
 
-QString TableManager::GetBattleCommentContentText(int id) const { return Text(_BattleCommentContentTable, id, "BattleComment Text"); }
+QString TableManager::GetBattleCommentContentText(int id) const {
+  return Text(_BattleCommentContentTable, id, "BattleComment Text");
+}
 
-QString TableManager::GetPushNotificationContentText(int id) const { return Text(_PushNotificationContentTable, id, "Push Notification Text"); }
+QString TableManager::GetPushNotificationContentText(int id) const {
+  return Text(_PushNotificationContentTable, id, "Push Notification Text");
+}
 
-QString TableManager::GetPlayerSkillContentText(int id) const { return Text(_PlayerSkillContentTable, id, "Rune Text"); }
+QString TableManager::GetPlayerSkillContentText(int id) const {
+  return Text(_PlayerSkillContentTable, id, "Rune Text");
+}
 
-QString TableManager::GetRuneSupportContentText(int id) const { return Text(_RuneSupportContentTable, id, "Rune Text"); }
+QString TableManager::GetRuneSupportContentText(int id) const {
+  return Text(_RuneSupportContentTable, id, "Rune Text");
+}
 
-QString TableManager::GetBattleStateContentText(int id) const { return Text(_BattleStateContentTable, id, "State Text"); }
+QString TableManager::GetBattleStateContentText(int id) const {
+  return Text(_BattleStateContentTable, id, "State Text");
+}
 
 QString TableManager::GetAccountText(int id) const {
-  if (id == kPlayerAccount && _AccountContentTable.contains(id)) return PlayerFacts::Get().PlayerName();
+  if (id == kPlayerAccount && _AccountContentTable.contains(id))
+    return engine::Literal(PlayerFacts::Get().PlayerName());
   return Text(_AccountContentTable, id, "Account Text");
 }
 

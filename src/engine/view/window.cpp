@@ -123,7 +123,8 @@ std::unique_ptr<QQuickItem> Window::NewLayer(qreal z) const {
   layer->setParentItem(canvas_);
   layer->setZ(z);
   layer->setSize(canvas_->size());
-  connect(canvas_, &QQuickItem::heightChanged, layer.get(), [this, item = layer.get()] { item->setSize(canvas_->size()); });
+  connect(canvas_, &QQuickItem::heightChanged, layer.get(),
+          [this, item = layer.get()] { item->setSize(canvas_->size()); });
   return layer;
 }
 
@@ -132,10 +133,12 @@ qreal Window::PixelsPerUnit() const { return canvas_->scale() * effectiveDeviceP
 void Window::FitCanvas() {
   const qreal scale = std::min(width() / kCanvasWidth, height() / kLeastCanvasHeight);
   if (scale <= 0) return;
-  canvas_->setSize({kCanvasWidth, std::min(height() / scale, kMostCanvasHeight)});
+  // Less than a pixel too high is not worth a border.
+  const qreal room = height() / scale;
+  canvas_->setSize({kCanvasWidth, room < kMostCanvasHeight + 1 / scale ? room : kMostCanvasHeight});
   canvas_->setScale(scale);
-  canvas_->setPosition({std::round((width() - kCanvasWidth * scale) / 2),
-                        std::round((height() - canvas_->height() * scale) / 2)});
+  canvas_->setPosition(
+      {std::round((width() - kCanvasWidth * scale) / 2), std::round((height() - canvas_->height() * scale) / 2)});
   canvas_->setClip(canvas_->x() > 1 || canvas_->y() > 1);
   Redraw(canvas_);
 }

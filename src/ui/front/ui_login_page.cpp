@@ -25,7 +25,7 @@ QString Greeting() { return Text(kGreetingText) + ' ' + engine::Literal(core::Re
 
 SaveSelectComponent SaveSelectComponent::Init(const core::GameData& data) {
   return {.Name = engine::Literal(data.PlayerName),
-          .Level = "LV : " + QString::number(data.Player->Level),
+          .Level = "LV : " + QString::number(data.playerCharacter.Level),
           .Coin = QString::number(data.Coin),
           .LastSaveTime = QLocale().toString(data.SaveTime, QLocale::ShortFormat)};
 }
@@ -54,7 +54,8 @@ void UILoginPage::Close() {
 void UILoginPage::ShowLoading() {
   HasFixedTexts = true;
   LoadingPage = true;
-  for (QProperty<bool>* panel : {&ErrorTip, &SelectSave, &DownloadHint, &RegistPage, &AndroidLoginPopup}) *panel = false;
+  for (QProperty<bool>* panel : {&ErrorTip, &SelectSave, &DownloadHint, &RegistPage, &AndroidLoginPopup})
+    *panel = false;
   SetLoadingText(kLoadingText);
 }
 

@@ -8,7 +8,11 @@ namespace test {
 namespace {
 
 void MarkTutorialsAsSeen(core::GameData& record) {
-  for (bool* seen : {NEWBIE}) *seen = true;
+  for (bool* seen :
+       {&record.Newbie_Audience, &record.Newbie_BattleEnd, &record.Newbie_FirstBattle, &record.Newbie_FirstTouch,
+        &record.Newbie_Item, &record.Newbie_Map, &record.Newbie_Mission, &record.Newbie_Rating, &record.Newbie_Rune,
+        &record.Newbie_Rune_Support, &record.Newbie_SkillQueue})
+    *seen = true;
 }
 
 }  // namespace

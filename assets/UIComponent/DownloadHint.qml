@@ -1,0 +1,5 @@
+import "Front"
+
+DownloadOffer {
+    textId: 14001
+}

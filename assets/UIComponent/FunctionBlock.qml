@@ -1,0 +1,12 @@
+import QtQuick
+import Glimmercast
+import Kit
+
+UIControllerBasic {
+    Ground {
+        EmptyNote {
+            icon: "lock"
+            textId: 12600
+        }
+    }
+}

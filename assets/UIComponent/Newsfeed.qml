@@ -1,0 +1,7 @@
+import Glimmercast
+import Kit
+
+UIControllerBasic {
+    Ground {
+    }
+}
