@@ -94,6 +94,7 @@ class BattleManager {
   std::function<void(bool isWin, const Cards& hand)> EndBattle;  // repeated for as long as the battle is stepped
   CheckAnimationState AnimationState;                            // false while a blocking effect plays
   std::function<void(bool isAuto)> SetAutoCallback;
+  std::function<void(int slot)> AutoPlayCallback;  // automatic play has just played that slot
 
   std::deque<BattleQueueData> skillQueue;
   Cards battleCardPool;  // the draw pile, next card first
