@@ -1,11 +1,22 @@
 #include "engine/preferences.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 
+#include "engine/files.h"
 #include "engine/log.h"
 
 namespace engine {
+namespace {
+
+QString Quote(QString value) {
+  if (value.startsWith('@')) value.prepend('@');
+  if (value.contains(QRegularExpression("^[A-Za-z0-9]*$"))) return value;
+  return '"' + value.replace('\\', "\\\\").replace('"', "\\\"").replace('\n', "\\n").replace('\r', "\\r") + '"';
+}
+
+}  // namespace
 
 Preferences::Preferences(const QString& path) : path_(path) {
   bool readable = false;
@@ -42,12 +53,11 @@ bool Preferences::DeleteAll() {
   return Write();
 }
 
+// QSettings reads this format, but its own writer reports success on a full disk and leaves half a file.
 bool Preferences::Write() {
-  QSettings file(path_, QSettings::IniFormat);
-  file.clear();
-  for (auto entry = values_.cbegin(); entry != values_.cend(); ++entry) file.setValue(entry.key(), entry.value());
-  file.sync();
-  unwritten_ = file.status() != QSettings::NoError;
+  QString text = "[General]\n";
+  for (const auto& [key, value] : values_.asKeyValueRange()) text += key + '=' + Quote(value) + '\n';
+  unwritten_ = !WriteFileAtomically(path_, text.toUtf8());
   if (unwritten_) LogError("The preferences could not be written: " + path_);
   return !unwritten_;
 }

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "engine/files.h"
 #include "engine/bundles.h"
 #include "engine/http.h"
 #include "engine/log.h"
@@ -34,13 +34,11 @@ bool save(const QByteArray& data, const QString& name) {
   const QString path = AssetBundleLoader::PathOf(name);
   const QString pathText = QString(path).replace('/', '\\');
   QDir().mkpath(QFileInfo(path).path());
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit()) {
+  if (engine::WriteFileAtomically(path, data)) {
     engine::LogInfo("Saved Data to: " + pathText);
     return true;
   }
   engine::LogWarning("Failed To Save Data to: " + pathText);
-  engine::LogWarning("Error: " + file.errorString());
   return false;
 }
 

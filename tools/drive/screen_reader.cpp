@@ -33,7 +33,10 @@ void Collect(QQuickItem* item, std::vector<QQuickItem*>& items) {
   for (QQuickItem* child : ChildrenInOrder(item)) Collect(child, items);
 }
 
-bool TakesTaps(const QQuickItem* item) { return item->acceptedMouseButtons() & Qt::LeftButton; }
+// A MouseArea has an `enabled` of its own, which the item knows nothing of.
+bool TakesTaps(const QQuickItem* item) {
+  return item->acceptedMouseButtons() & Qt::LeftButton && item->property("enabled").toBool();
+}
 
 // The item that a press at `point` of the canvas goes to.
 QQuickItem* Pick(QQuickItem* item, QPointF point) {

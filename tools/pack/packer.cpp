@@ -6,10 +6,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSaveFile>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "engine/files.h"
 #include "engine/bundles.h"
 #include "engine/log.h"
 #include "services/bundle_manifest.h"
@@ -65,10 +66,7 @@ void PackAll(const QString& source, const QString& output, const QString& secret
 
 void WriteFile(const QString& path, const QByteArray& content) {
   QDir().mkpath(QFileInfo(path).path());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-    throw engine::Error("Cannot write " + path + ": " + file.errorString());
-  }
+  if (!engine::WriteFileAtomically(path, content)) throw engine::Error("Cannot write " + path);
 }
 
 }  // namespace pack

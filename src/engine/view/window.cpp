@@ -64,11 +64,12 @@ class AnimationClock : public QAnimationDriver {
     endless_.start();
   }
 
-  // Qt starts animations by queued calls, which have to come first for them to begin on this very frame.
+  // Qt starts animations and fires timers through posted events, which must not wait for another frame.
   void Step() {
-    for (int i = 0; i < 2; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    for (int i = 0; i < 2; ++i) QCoreApplication::sendPostedEvents();
     seconds_ += engine::DeltaTime();
     advance();
+    QCoreApplication::sendPostedEvents();
   }
 
   qint64 elapsed() const override { return std::llround(seconds_ * 1000); }

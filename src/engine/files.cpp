@@ -1,0 +1,13 @@
+#include "engine/files.h"
+
+#include <QSaveFile>
+
+namespace engine {
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  // `commit` overlooks an error in writing out its buffer, and would put a cut file in place of the good one.
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit();
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+// Writing a file so that it is either wholly the new one or wholly the old one.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace engine {
+
+// False when the file could not be written; an earlier one is then untouched.
+[[nodiscard]] bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+// The built programs, started as a user would start them.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QJsonDocument>
+#include <QProcess>
+
+#include "core/record/save_system.h"
+#include "drive/screen_reader.h"
+#include "drive/virtual_display.h"
+#include "platform/analytics.h"
+#include "support/screen/screen_test.h"
+
+namespace {
+
+constexpr int kPatienceMs = 120000;
+
+class Programs : public test::ScreenTest {
+ protected:
+  Programs() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+  }
+
+  void Start(const QString& name, const QStringList& arguments) {
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
+  }
+
+  int ExitCode() {
+    EXPECT_TRUE(program.waitForFinished(kPatienceMs));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    return program.exitCode();
+  }
+
+  bool Eventually(const std::function<bool()>& holds) {
+    for (const QDeadlineTimer deadline(kPatienceMs); !holds() && !deadline.hasExpired();) {
+      if (program.waitForFinished(100)) break;
+      log += program.readAllStandardError();
+    }
+    return holds();
+  }
+
+  void Xdotool(const QString& arguments) {
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start("xdotool", arguments.split(' '));
+    ASSERT_TRUE(tool.waitForFinished(kPatienceMs));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
+  }
+
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcess program;
+  QString log;
+};
+
+TEST_F(Programs, BadInputGetsOneClearLineAndAFailingExit) {
+  const struct {
+    const char* program;
+    QStringList arguments;
+    const char* display;
+    const char* says;
+  } cases[] = {
+      {"glimmercast", {"--fast"}, "", "Unknown option --fast"},
+      {"glimmercast", {"--now", "2022-02-30T10:00:00"}, "", "--now takes a date"},
+      {"glimmercast", {"--seed"}, "", "--seed needs a value"},
+      {"glimmercast", {"--data-dir", dataDir.path()}, "", "no display"},
+      {"glimmercast", {"--data-dir", dataDir.path()}, ":4093", "display cannot be opened"},
+      {"glimmercast-drive", {"--data-dir", "/dev/null/saves"}, "", "cannot be written"},
+  };
+  for (const auto& [name, arguments, display, says] : cases) {
+    environment.insert("DISPLAY", display);
+    Start(name, arguments);
+    EXPECT_EQ(ExitCode(), 1) << says;
+    const QString said = program.readAllStandardError();
+    EXPECT_TRUE(said.contains(says) && said.count('\n') == 1) << said.toStdString();
+  }
+}
+
+TEST_F(Programs, TheDriverAnswersEachLineWithoutADisplayAndEndsWithTheGame) {
+  Start("glimmercast-drive", {"--data-dir", dataDir.path(), "--offline"});
+  program.write("wait 1\nstate\nshot " + dataDir.filePath("login.png").toUtf8() + "\ntap Nothing\nback\nstate\n");
+  EXPECT_EQ(ExitCode(), 0);
+  const QByteArrayList answers = program.readAllStandardOutput().trimmed().split('\n');
+  ASSERT_EQ(answers.size(), 5);
+  EXPECT_EQ(QJsonDocument::fromJson(answers[1])["state"].toString(), "SceneLogin");
+  EXPECT_EQ(QJsonDocument::fromJson(answers[1])["problems"].toInt(-1), 0);
+  EXPECT_EQ(QImage(dataDir.filePath("login.png")).size(), QSize(450, 975));
+  EXPECT_TRUE(answers[3].contains(R"("ok":false)"));
+}
+
+TEST_F(Programs, TheRealWindowReachesTheFeedByKeysAndMouseAndSavesWhenTerminated) {
+  Launch();
+  const auto controls = drive::Controls();
+  const QQuickItem* button = *std::ranges::find(controls, "OnClickRegist", &QObject::objectName);
+  const QPoint place = button->mapToScene(button->boundingRect().center()).toPoint();
+
+  const drive::VirtualDisplay display;
+  environment = display.Environment();
+  Start("glimmercast", {"--data-dir", dataDir.path(), "--offline"});
+  ASSERT_TRUE(Eventually([&] { return log.contains("Switch To Login Scene"); })) << log.toStdString();
+  const QString window = "search --sync --onlyvisible --name ^Glimmercast$ ";
+  Xdotool(window + "windowfocus --sync sleep 1 type --delay 40 Wren");
+  Xdotool(window + "mousemove --window %1 " + QString("%1 %2 click 1").arg(place.x()).arg(place.y()));
+  ASSERT_TRUE(Eventually([&] { return log.contains("SaveFlag"); })) << log.toStdString();
+
+  program.terminate();
+  EXPECT_EQ(ExitCode(), 0);
+  log += program.readAllStandardError();
+  EXPECT_TRUE(log.contains("Pause : True"));
+  EXPECT_FALSE(log.contains("error:")) << log.toStdString();
+  RestartRuntime();
+  ASSERT_TRUE(core::SaveSystem::LoadSave());
+  EXPECT_EQ(core::SaveSystem::LoadSave()->PlayerName, "Wren");
+  const platform::EventParameter feed{"AnalyticsParameterScreenName", QString("Newsfeed")};
+  EXPECT_THAT(platform::LoggedEvents(),
+              testing::Contains(testing::Field(&platform::AnalyticsEvent::parameters, testing::Contains(feed))));
+}
+
+}  // namespace
