@@ -62,6 +62,7 @@ UILoginPage {
     Loader {
         anchors.fill: parent
         active: page.RegistPage || page.LoginPage
+        focus: true
         sourceComponent: Item {
             EntryPanel {
                 isNew: page.RegistPage
