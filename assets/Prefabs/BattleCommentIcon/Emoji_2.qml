@@ -1,0 +1,6 @@
+import QtQuick
+
+Reaction {
+    kind: "Emoji"
+    level: 2
+}

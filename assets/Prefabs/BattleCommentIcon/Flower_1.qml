@@ -1,0 +1,6 @@
+import QtQuick
+
+Reaction {
+    kind: "Flower"
+    level: 1
+}

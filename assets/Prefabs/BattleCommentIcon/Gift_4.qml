@@ -1,0 +1,6 @@
+import QtQuick
+
+Reaction {
+    kind: "Gift"
+    level: 4
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Reaction {
+    kind: "Heart"
+    level: 2
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Reaction {
+    kind: "Heart_Rainbow"
+    level: 3
+}

@@ -1,0 +1,6 @@
+import Kit
+
+Bubble {
+    tone: Theme.pink
+    icon: "person_add"
+}

@@ -1,0 +1,6 @@
+import Kit
+
+Bubble {
+    tone: Theme.dusk
+    icon: "person_remove"
+}
