@@ -6,8 +6,20 @@
 
 namespace app {
 
-class LevelScreens : public flow::LevelScreens {};
+class LevelScreens : public flow::LevelScreens {
+ public:
+  void ShowLiveStreaming() override;
+  void SetLiveStreamingState(bool isBattle) override;
+  void SetLiveStreamingPause(bool isPause) override;
+  void CloseLiveStreaming() override;
 
-class BattleView : public battle::BattleView {};
+  void ShowResult(const flow::LevelResult& result, engine::Callback onClose) override;
+};
+
+class BattleView : public battle::BattleView {
+ public:
+  void PlayDonatePrefab(const QString& account, int money) override;
+  void CreateSensationPointChange(int changeAmount) override;
+};
 
 }  // namespace app

@@ -98,7 +98,6 @@ void GameController::ShowWinResult() {
               .runes = row.ConstantRune,
               .shareStoryID = photo},
              /*finish=*/true);
-  LevelScreens::Get().HideDoubleReward();
   services::AudioManager::Get().PlaySE(services::SoundEffect::BattleWin);
 }
 

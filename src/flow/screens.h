@@ -77,7 +77,6 @@ class LevelScreens : public engine::Port<LevelScreens> {
 
   // The result screen.
   virtual void ShowResult(const LevelResult& /*result*/, engine::Callback /*onClose*/) {}
-  virtual void HideDoubleReward() {}
 };
 
 }  // namespace flow
