@@ -40,6 +40,8 @@ QQuickItem* InstantiateItem(const QUrl& source, QQuickItem* parent, const QVaria
   QObject* object = component.beginCreate(component.engine()->rootContext());
   auto* item = qobject_cast<QQuickItem*>(object);
   if (item) {
+    // Qt 6.4 builds a template's meta-object on demand, and without it the first binding fails to follow page state.
+    item->metaObject();
     component.setInitialProperties(item, properties);
     item->setParent(parent);
     item->setParentItem(parent);
