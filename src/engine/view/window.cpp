@@ -31,11 +31,11 @@ volatile std::sig_atomic_t askedToEnd = 0;
 // Warnings about templates and pictures are faults of the game; those about the desktop around it are not.
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   const QLatin1String category(context.category);
-  if (type == QtFatalMsg && !current) {
+  if (type == QtFatalMsg && message.contains("platform plugin")) {
     std::fputs("The display cannot be opened.\n", stderr);
     std::_Exit(1);
   }
-  if (!current) return;
+  if (!current && type != QtFatalMsg) return;
   if (type == QtDebugMsg || type == QtInfoMsg) {
     engine::LogInfo(message);
   } else if (category.startsWith(QLatin1String("qt.qpa")) || message.startsWith("QStandardPaths")) {
@@ -181,8 +181,6 @@ void Window::FollowApplicationState() {
 
 int Window::Run() {
   for (const int number : {SIGTERM, SIGINT, SIGHUP}) std::signal(number, [](int) { askedToEnd = 1; });
-  connect(this, &QWindow::visibilityChanged, this, &Window::FollowApplicationState);
-  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Window::FollowApplicationState);
   resize(kDefaultSize * std::min(1.0, 0.92 * screen()->availableSize().height() / kDefaultSize.height()));
   show();
 
@@ -191,6 +189,8 @@ int Window::Run() {
   double lastFrame = 0, nextFrame = 0;
   QTimer timer;
   timer.setTimerType(Qt::PreciseTimer);
+  connect(this, &QWindow::visibilityChanged, &timer, [this] { FollowApplicationState(); });
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, &timer, [this] { FollowApplicationState(); });
   connect(&timer, &QTimer::timeout, this, [&] {
     const double now = clock.nsecsElapsed() / 1e9;
     if (askedToEnd) engine::Quit();
