@@ -14,8 +14,8 @@ UIItemInfoPopUp {
             anchors.horizontalCenter: parent.horizontalCenter
             size: 300
             dark: false
-            source: page.mainItem
-            amount: page.Amount
+            source: page.mainItem.ItemImage
+            amount: page.mainItem.Amount
         }
         Label {
             width: parent.width

@@ -18,24 +18,24 @@ using tables::Tables;
 TEMPLATE_TYPE(UIItemInfoPopUp);
 
 void UIItemInfoPopUp::SetCoin(int quantity) {
-  Describe(ImageLoader::LoadItemImageByName("Item_Coin"), QString::number(quantity), Text(kCoinInfoText));
+  Describe({.ItemImage = ImageLoader::LoadItemImageByName("Item_Coin"), .Amount = QString::number(quantity)},
+           Text(kCoinInfoText));
 }
 
 void UIItemInfoPopUp::SetEquipment(int equipID) {
   const auto& row = Tables()._EquipmentTable.at(equipID);
-  Describe(ImageLoader::LoadEquipmentImage(equipID), {},
+  Describe(ItemTemplate::Init(equipID, 1, /*isEquipment=*/true, /*showAmount=*/false),
            NameAndIntro(Tables().GetEquipmentContentText(row.NameID), Tables().GetEquipmentContentText(row.IntroID)));
 }
 
-void UIItemInfoPopUp::SetItemData(int itemID, int /*quantity*/) {
+void UIItemInfoPopUp::SetItemData(int itemID, int quantity) {
   const auto& row = Tables()._ItemTable.at(itemID);
-  Describe(ImageLoader::LoadItemImage(itemID), {},
+  Describe(ItemTemplate::Init(itemID, quantity, /*isEquipment=*/false, /*showAmount=*/false),
            NameAndIntro(Tables().GetItemContentText(row.NameID), Tables().GetItemContentText(row.IntroID)));
 }
 
-void UIItemInfoPopUp::Describe(const QUrl& picture, const QString& amount, const QString& text) {
-  mainItem = picture;
-  Amount = amount;
+void UIItemInfoPopUp::Describe(const ItemTemplate& cell, const QString& text) {
+  mainItem = cell;
   ItemInfo = text;
   Show();
 }

@@ -1,14 +1,14 @@
 // Describes one item, piece of equipment or sum of coins.
 #pragma once
 
+#include "ui/item_template.h"
 #include "ui/ui_controller_basic.h"
 
 namespace ui {
 
 class UIItemInfoPopUp : public UIControllerBasic {
   Q_OBJECT
-  PAGE_STATE(QUrl, mainItem)
-  PAGE_STATE(QString, Amount)
+  PAGE_STATE(ui::ItemTemplate, mainItem)
   PAGE_STATE(QString, ItemInfo)
 
  public:
@@ -20,7 +20,7 @@ class UIItemInfoPopUp : public UIControllerBasic {
   Q_INVOKABLE void OnClickConfirm() { Close(); }
 
  private:
-  void Describe(const QUrl& picture, const QString& amount, const QString& text);
+  void Describe(const ItemTemplate& cell, const QString& text);
 };
 
 }  // namespace ui
