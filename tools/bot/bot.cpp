@@ -87,12 +87,16 @@ int NextLevel(LevelType type) {
   return next;
 }
 
-// The hardest daily level that is clearly easier than `goal`, or else the easiest; 0 while none is open.
-int PracticeFor(int goal) {
+// The hardest daily level that is clearly easier than its best win, or else the easiest; 0 while none is open.
+// Every lost practice lowers its sights.
+int Practice(int practicesLost) {
+  int strength = 0;
+  for (int tag : Record().FinishedBattleTags) strength = std::max(strength, EnemyLevel(tag));
+  strength /= 1 + practicesLost;
   int practice = NextLevel(LevelType::DAILYMISSION);
   for (int tag : Record().BattleTags) {
     if (Tables()._LevelTable.at(tag).Type != LevelType::DAILYMISSION) continue;
-    if (EnemyLevel(tag) > EnemyLevel(practice) && EnemyLevel(tag) * 3 <= EnemyLevel(goal) * 2) practice = tag;
+    if (EnemyLevel(tag) > EnemyLevel(practice) && EnemyLevel(tag) * 4 <= strength * 3) practice = tag;
   }
   return practice;
 }
@@ -174,10 +178,11 @@ bool Bot::Play(int level) {
 
 Effort Bot::Overcome(int level) {
   Effort effort{.heroLevel = Record().playerCharacter.Level};
+  int practicesLost = 0;
   while (!effort.won && effort.tries < kMostTries) {
     // One defeat may be bad luck; from the second on, practice comes first.
-    if (const int practice = effort.tries >= 2 ? PracticeFor(level) : 0) {
-      Play(practice);
+    if (const int practice = effort.tries >= 2 ? Practice(practicesLost) : 0) {
+      practicesLost += !Play(practice);
       ++effort.otherLevels;
     }
     ++effort.tries;

@@ -172,7 +172,8 @@ void LayOutBoard() {
   std::vector<CardPtr> pool = hero.CardPool;
   std::ranges::stable_sort(pool, std::greater(), DamagePerMana);
   for (const CardPtr& card : pool | std::views::take(kAttackRunes)) {
-    if (DamagePerMana(card) > 0) place(card, false);
+    const float share = hero.EquipedRune.size() < 2 ? 0.5f : 0.8f;  // of the best one's worth
+    if (DamagePerMana(card) > DamagePerMana(pool.front()) * share) place(card, false);
   }
   for (const ActionType type : {ActionType::Defence, ActionType::Heal}) {
     const auto card = std::ranges::find_if(pool, [&](const CardPtr& owned) { return Is(owned, type); });
