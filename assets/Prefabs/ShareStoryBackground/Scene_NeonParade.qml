@@ -1,0 +1,8 @@
+import QtQuick
+import Glimmercast
+
+Picture {
+    anchors.fill: parent
+    source: "ShareStory/Photo_NeonParade.svg"
+    fill: Picture.Crop
+}
