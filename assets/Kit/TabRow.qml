@@ -8,6 +8,8 @@ Rectangle {
     property var dots: []
     property int current: 0
     property string name
+    // For tabs that each run an operation of their own.
+    property var names: []
     property bool dark: false
     readonly property real tabWidth: width / Math.max(1, tabs.length)
 
@@ -26,7 +28,7 @@ Rectangle {
         radius: height / 2
         color: Theme.pink
 
-        Behavior on x {
+        Behavior on x  {
             NumberAnimation {
                 duration: Theme.slide
                 easing.type: Easing.OutCubic
@@ -37,7 +39,7 @@ Rectangle {
         model: row.tabs
 
         Tappable {
-            objectName: row.name
+            objectName: row.names[index] ?? row.name
             x: index * row.tabWidth
             width: row.tabWidth
             height: row.height

@@ -1,0 +1,19 @@
+import QtQuick
+import Glimmercast
+import Kit
+
+// A slot that can be tapped or held. `name` is the operation of the tap.
+PressSlot {
+    id: slot
+
+    property alias name: area.objectName
+    default property alias content: area.data
+
+    Tappable {
+        id: area
+        anchors.fill: parent
+        onPressed: slot.OnPointerDown()
+        onCanceled: slot.OnPointerCancel()
+        onTapped: slot.OnClickSlot()
+    }
+}
