@@ -7,6 +7,7 @@
 #include "flow/hosted_services_init.h"
 #include "flow/restart_manager.h"
 #include "flow/wiring.h"
+#include "screens/battle/battle_scene_manager.h"
 #include "services/audio_manager.h"
 #include "ui/emoji_converter.h"
 #include "ui/ui_manager.h"
@@ -34,6 +35,8 @@ void Application::Launch() {
   engine::RegisterScene("Scenes/Main", [] {
     engine::Spawn<ui::UIManager>();
     engine::Spawn<services::AudioManager>();
+    screens::BattleSceneManager::ResetStatus();
+    engine::Spawn<screens::BattleSceneManager>();
   });
   engine::RegisterScene("Scenes/Restart", [] { engine::Spawn<flow::RestartManager>(); });
   engine::LoadScene("Scenes/Loading");

@@ -8,6 +8,12 @@ namespace app {
 
 class LevelScreens : public flow::LevelScreens {
  public:
+  void CreateBattleScene(const core::LevelData& level) override;
+  void MoveToWaypoint(int stageIndex, engine::Callback onArrival) override;
+  void CleanBattleScene() override;
+  void InitEventView(int eventID, int stageIndex) override;
+  void ShowBattleEvent(int eventID, engine::Callback onClose) override;
+
   void ShowLiveStreaming() override;
   void SetLiveStreamingState(bool isBattle) override;
   void SetLiveStreamingPause(bool isPause) override;
