@@ -1,6 +1,7 @@
 #include "app/home_wiring.h"
 
 #include "screens/home/ui_home_page.h"
+#include "screens/social/ui_push_notification.h"
 #include "services/image_loader.h"
 #include "ui/popups/text_pop_up.h"
 #include "ui/popups/ui_reward_pop_up.h"
@@ -12,6 +13,10 @@ using ui::UITAG;
 
 void Presenter::UpdateCoinInfo() { screens::HomePage().UpdateCoinInfo(); }
 void Presenter::ShowText(const QString& text) { ui::ShowNotice(text); }
+
+void Presenter::PushMessage(std::shared_ptr<core::NotificationData> notification, float delaySeconds) {
+  Page<screens::UIPushNotification>(UITAG::PushNotification).PushMessage(std::move(notification), delaySeconds);
+}
 
 void Presenter::AskQuestion(const QString& text, engine::Callback onYes, engine::Callback onNo) {
   ui::AskQuestion(text, std::move(onYes), std::move(onNo));

@@ -13,6 +13,7 @@ class Presenter : public core::Presenter {
   void UpdatePage(core::UITAG tag) override { ui::Page(tag).UpdatePage(); }
   void RegisterDelayShowUI(core::UITAG tag) override { ui::Screens().RegisterDelayShowUI(tag); }
   void UpdateCoinInfo() override;
+  void PushMessage(std::shared_ptr<core::NotificationData> notification, float delaySeconds) override;
   void ShowText(const QString& text) override;
   void AskQuestion(const QString& text, engine::Callback onYes, engine::Callback onNo) override;
   void ShowRewards(const std::vector<core::RewardLine>& lines, engine::Callback afterClose) override;

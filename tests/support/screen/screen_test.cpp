@@ -35,6 +35,7 @@ void ScreenTest::StartAtHome(bool withTutorials) {
     Tap("Login");
   }
   ASSERT_EQ(drive::GameStateName(), "Home");
+  while (!withTutorials && IsShown("PushNotification")) Wait(0.5);
 }
 
 void ScreenTest::QuitAndStartAgain() {

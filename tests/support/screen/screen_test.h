@@ -13,7 +13,8 @@ class ScreenTest : private app::Application, public EngineTest {
  protected:
   // Starts the program, without network unless `options` is changed first, and runs until it waits for the player.
   void Launch();
-  // `Launch`, a name or the welcome button, and home. Unless `withTutorials`, the record has seen them all.
+  // `Launch`, a name or the welcome button, and home. Unless `withTutorials`, the record has seen them all,
+  // and the welcoming banners have passed.
   void StartAtHome(bool withTutorials = false);
   // Closes the window, starts the program again on the same data folder, and goes home.
   void QuitAndStartAgain();

@@ -1,0 +1,35 @@
+// A page that slides in from the right and can be swiped away again: a post, or a chat.
+#pragma once
+
+#include "ui/drag_fallback_reciever.h"
+#include "ui/ui_controller_basic.h"
+
+namespace screens {
+
+class SlidingPage : public ui::UIControllerBasic {
+  Q_OBJECT
+  PAGE_STATE(ui::DragFallbackReciever*, dragListener)
+
+ public:
+  void Show() override;
+  void PlayUIAnimation(bool isShow) override;
+
+ protected:
+  // A swipe whose last step is `closingStep` long closes the page, however short it was.
+  explicit SlidingPage(float closingStep) : closingStep_(closingStep) {}
+
+  void Update() override;
+  void OnDisable() override { isPlayingAnimation = isRollBack = false; }
+  virtual void OnDragEnd(float length);
+
+  bool isPlayingAnimation = false;
+
+ private:
+  void OnDragMove(QPointF delta, bool isHorizontal);
+  engine::Routine Slide(bool isShow);
+
+  float closingStep_;
+  bool isRollBack = false;
+};
+
+}  // namespace screens

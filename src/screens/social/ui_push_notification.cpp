@@ -1,0 +1,77 @@
+#include "screens/social/ui_push_notification.h"
+
+#include "core/global_define.h"
+#include "engine/clock.h"
+#include "engine/enum_names.h"
+#include "engine/view/window.h"
+#include "flow/game_controller.h"
+
+namespace screens {
+namespace {
+
+constexpr float kBannerSeconds = 2.5f;
+constexpr qreal kSwipeStep = 30;
+constexpr qreal kLongestTap = 60;
+
+}  // namespace
+
+TEMPLATE_TYPE(UIPushNotification);
+TEMPLATE_TYPE(NotificationBanner);
+
+void UIPushNotification::PushMessage(core::NotificationPtr pData, float delayTime) {
+  if (!IsShow()) Show();
+  NotificationMessage.emplace_back(std::move(pData), delayTime);
+}
+
+void UIPushNotification::Update() {
+  const flow::GameState state = flow::Game().gamestate;
+  if (state == flow::GameState::Battle || state == flow::GameState::Level) return;
+  if (!isSetDelay) PrepareMessage();
+  DelayTimer -= engine::DeltaTime();
+  if (DelayTimer <= 0 && WaitForAnimation <= 0) PopMessage();
+  WaitForAnimation -= engine::DeltaTime();
+  if (DelayTimer <= 0 && WaitForAnimation <= 0) isSetDelay = false;
+}
+
+void UIPushNotification::PrepareMessage() {
+  if (NotificationMessage.empty()) return Close();
+  DelayTimer = NotificationMessage.front().second;
+  isSetDelay = true;
+}
+
+void UIPushNotification::PopMessage() {
+  if (NotificationMessage.empty()) return;
+  shown_ = NotificationMessage.front().first;
+  NotificationMessage.pop_front();
+  WaitForAnimation = kBannerSeconds;
+  MessageText = core::GlobalDefine::GetPushnotificationText(*shown_->Data());
+  avatar = GetPushNotificationAvatar(*shown_);
+  Kind = engine::EnumName(shown_->Data()->Type);
+  SetBool("End", false);
+  SetTrigger("Push");
+}
+
+void UIPushNotification::OnClick() {
+  SetBool("End", true);
+  if (shown_) OnClickPushnotification(shown_);
+}
+
+void UIPushNotification::OnPointerExit(QPointF delta) {
+  if (-delta.y() >= kSwipeStep) SetBool("End", true);
+}
+
+bool NotificationBanner::Covers(QPointF canvasPoint) const {
+  return contains(mapFromItem(view::Window::Get().Canvas(), canvasPoint));
+}
+
+void NotificationBanner::OnDrag(const view::PointerEvent& event) {
+  if (Covers(event.position - event.delta) && !Covers(event.position)) page->OnPointerExit(event.delta);
+}
+
+void NotificationBanner::OnPointerUp(const view::PointerEvent& event) {
+  if ((event.position - event.pressPosition).manhattanLength() < kLongestTap) page->OnClick();
+}
+
+}  // namespace screens
+
+#include "moc_ui_push_notification.cpp"
