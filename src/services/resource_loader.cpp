@@ -15,9 +15,15 @@ struct Lookup {
   const char* defaultName = nullptr;
 };
 
+constexpr Lookup kStageScenes{AssetBundleLoader::LoadBattleSceneObjectFromBundle, "Prefabs/StageScene/"};
+
+QUrl Find(const QString& name, const Lookup& lookup) {
+  const QUrl asset = lookup.fromBundle(name);
+  return asset.isEmpty() ? LoadBuiltIn(lookup.folder + name, lookup.kind) : asset;
+}
+
 QUrl Load(const QString& name, const Lookup& lookup) {
-  QUrl asset = lookup.fromBundle(name);
-  if (asset.isEmpty()) asset = LoadBuiltIn(lookup.folder + name, lookup.kind);
+  const QUrl asset = Find(name, lookup);
   if (!asset.isEmpty()) return asset;
   engine::LogError(lookup.missLog + name);
   return lookup.defaultName ? LoadBuiltIn(QString(lookup.folder) + lookup.defaultName, lookup.kind) : QUrl();
@@ -42,7 +48,11 @@ QUrl ResourceLoader::LoadBattleEventObject(const QString& name) {
 }
 
 QUrl ResourceLoader::LoadStateSelectScene(const QString& name) {
-  return Load("StageScene_" + name, {AssetBundleLoader::LoadBattleSceneObjectFromBundle, "Prefabs/StageScene/"});
+  return Load("StageScene_" + name, kStageScenes);
+}
+
+bool ResourceLoader::HasStateSelectScene(const QString& name) {
+  return !Find("StageScene_" + name, kStageScenes).isEmpty();
 }
 
 QUrl ResourceLoader::LoadEnemy(const QString& name) {

@@ -15,6 +15,7 @@ class ResourceLoader {
   static QUrl LoadBattleSceneUI(const QString& name);
   static QUrl LoadBattleEventObject(const QString& name);
   static QUrl LoadStateSelectScene(const QString& name);
+  static bool HasStateSelectScene(const QString& name);
   static QUrl LoadEnemy(const QString& name);
   static QUrl LoadAudio(const QString& name);
   // A story page, or the default one.

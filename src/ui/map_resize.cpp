@@ -28,6 +28,7 @@ void MapResize::OnDrag(const view::PointerEvent& event) {
   if (!DoubleTouch || before == 0) return;
   const qreal factor = QLineF(Touch0_Position, Touch1_Position).length() / before;
   Zoom = (Zoom.value() * factor).expandedTo(minSize).boundedTo(maxSize);
+  zoomed(Zoom);
 }
 
 }  // namespace ui

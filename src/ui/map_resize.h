@@ -14,6 +14,9 @@ class MapResize : public view::PointerArea {
   // The scale that the template gives the map.
   PAGE_STATE(QSizeF, Zoom, QSizeF(1, 1))
 
+ public:
+  Q_SIGNAL void zoomed(QSizeF size);
+
  protected:
   void OnPointerDown(const view::PointerEvent& event) override;
   void OnPointerUp(const view::PointerEvent& event) override;

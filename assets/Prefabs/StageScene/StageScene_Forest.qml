@@ -1,0 +1,6 @@
+import Kit
+
+Preview {
+    source: "RegionMap/Preview_Forest.svg"
+    speck: Theme.white
+}

@@ -1,0 +1,6 @@
+import Kit
+
+Preview {
+    source: "RegionMap/Preview_Mountain.svg"
+    speck: Theme.white
+}
