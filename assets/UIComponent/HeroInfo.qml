@@ -106,16 +106,8 @@ UIHeroInfo {
                 width: parent.width
                 page: root
             }
-            GearPanel {
-                visible: root.Panel === UIHeroInfo.Equipment
-                width: parent.width
-                page: root
-            }
-            AudiencePanel {
-                visible: root.Panel === UIHeroInfo.Analysis
-                width: parent.width
-                page: root
-            }
+            Loader { active: root.Panel === UIHeroInfo.Equipment; visible: active; width: parent.width; sourceComponent: GearPanel { page: root } }
+            Loader { active: root.Panel === UIHeroInfo.Analysis; visible: active; width: parent.width; sourceComponent: AudiencePanel { page: root } }
         }
     }
     Overlay {

@@ -11,7 +11,7 @@ Item {
     default property alias content: anvil.data
 
     width: parent.width
-    height: Math.min(780, room - 960)
+    height: Math.min(780, room - 1080)
 
     Picture {
         anchors.fill: parent
