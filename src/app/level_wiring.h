@@ -19,11 +19,23 @@ class LevelScreens : public flow::LevelScreens {
   void SetLiveStreamingPause(bool isPause) override;
   void CloseLiveStreaming() override;
 
+  void InitBattleUI(const std::shared_ptr<battle::BattleManager>& battle, int stageIndex) override;
+  void ShowBattleUI() override;
+  void ClearContinousAnimation() override;
+  void PlayPlayerDie() override;
+  void CloseBattleUI() override;
+  void ResetBattleUI() override;
+
   void ShowResult(const flow::LevelResult& result, engine::Callback onClose) override;
 };
 
 class BattleView : public battle::BattleView {
  public:
+  void SetForceToUpdatePlayerHp() override;
+  void RemoveExtraCardEffect() override;
+  void RemoveEnemyStatusEffect() override;
+  void RemoveEnemyHpFromBattle(battle::Enemy* enemy) override;
+
   void PlayDonatePrefab(const QString& account, int money) override;
   void CreateSensationPointChange(int changeAmount) override;
 };

@@ -113,6 +113,7 @@ void BattleManager::AutoPlay() {
   if (!isManaEnough(slot)) return;
   UseCard(slot);
   ++currentAutoIndex;
+  if (AutoPlayCallback) AutoPlayCallback(slot);
 }
 
 void BattleManager::ConfuseHand(float count) {

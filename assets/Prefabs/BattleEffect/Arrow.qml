@@ -7,7 +7,7 @@ Effect {
 
     duration: 480
 
-    Sprite {
+    Mote {
         art: "Impact"
         size: 220
         at: 130
@@ -19,7 +19,7 @@ Effect {
     Item {
         rotation: 55
 
-        Sprite {
+        Mote {
             art: "Arrow"
             size: 400
             x: -170

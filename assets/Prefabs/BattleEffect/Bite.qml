@@ -7,7 +7,7 @@ Effect {
 
     duration: 560
 
-    Sprite {
+    Mote {
         art: "Impact"
         size: 240
         at: 120
@@ -16,7 +16,7 @@ Effect {
         grow: 0.2
         ease: Easing.OutBack
     }
-    Sprite {
+    Mote {
         art: "Fangs"
         size: 400
         y: -70
@@ -25,7 +25,7 @@ Effect {
         hold: 200
         ease: Easing.InBack
     }
-    Sprite {
+    Mote {
         art: "Fangs"
         size: 340
         y: 70

@@ -7,7 +7,7 @@ Effect {
 
     duration: 720
 
-    Sprite {
+    Mote {
         art: "Bang"
         size: 320
         x: -120
@@ -39,7 +39,7 @@ Effect {
         of: effect
         at: 40
     }
-    Sprite {
+    Mote {
         art: "Bang"
         size: 360
         x: 120
@@ -71,7 +71,7 @@ Effect {
         of: effect
         at: 210
     }
-    Sprite {
+    Mote {
         art: "Bang"
         size: 480
         x: 0

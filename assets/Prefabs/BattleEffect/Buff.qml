@@ -7,7 +7,7 @@ Effect {
 
     duration: 420
 
-    Sprite {
+    Mote {
         art: "GlowWarm"
         size: 560
         span: 180
@@ -15,13 +15,13 @@ Effect {
         grow: 0.4
         fade: 220
     }
-    Sprite {
+    Mote {
         art: "RingGold"
         size: 480
         span: 340
         grow: 0.3
     }
-    Sprite {
+    Mote {
         art: "ChevronUp"
         size: 230
         y: -170
@@ -30,7 +30,7 @@ Effect {
         span: 310
         grow: 0.6
     }
-    Sprite {
+    Mote {
         art: "ChevronUp"
         size: 230
         y: -70
@@ -39,7 +39,7 @@ Effect {
         span: 310
         grow: 0.6
     }
-    Sprite {
+    Mote {
         art: "ChevronUp"
         size: 230
         y: 30

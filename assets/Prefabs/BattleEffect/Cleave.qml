@@ -7,7 +7,7 @@ Effect {
 
     duration: 420
 
-    Sprite {
+    Mote {
         art: "Impact"
         size: 260
         at: 90
@@ -16,7 +16,7 @@ Effect {
         grow: 0.2
         ease: Easing.OutBack
     }
-    Sprite {
+    Mote {
         art: "Blade"
         size: 680
         rotation: -10

@@ -7,7 +7,7 @@ Effect {
 
     duration: 500
 
-    Sprite {
+    Mote {
         art: "GlowWarm"
         size: 560
         span: 200
@@ -25,6 +25,7 @@ Effect {
         spin: 200
         step: 22
         span: 270
+        fade: 30
         ease: Easing.InQuad
     }
     Burst {

@@ -7,7 +7,7 @@ Effect {
 
     duration: 440
 
-    Sprite {
+    Mote {
         art: "GlowViolet"
         size: 560
         span: 180
@@ -15,7 +15,7 @@ Effect {
         grow: 0.4
         fade: 220
     }
-    Sprite {
+    Mote {
         art: "RingViolet"
         size: 300
         span: 340
@@ -29,7 +29,7 @@ Effect {
         rise: 150
         span: 330
     }
-    Sprite {
+    Mote {
         art: "ChevronDown"
         size: 230
         y: 130
@@ -38,7 +38,7 @@ Effect {
         span: 330
         grow: 0.6
     }
-    Sprite {
+    Mote {
         art: "ChevronDown"
         size: 230
         y: 30
@@ -47,7 +47,7 @@ Effect {
         span: 330
         grow: 0.6
     }
-    Sprite {
+    Mote {
         art: "ChevronDown"
         size: 230
         y: -70

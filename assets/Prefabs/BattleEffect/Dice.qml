@@ -7,14 +7,14 @@ Effect {
 
     duration: 500
 
-    Sprite {
+    Mote {
         art: "RingGreen"
         size: 520
         at: 190
         span: 260
         grow: 0.2
     }
-    Sprite {
+    Mote {
         art: "Impact"
         size: 300
         at: 190
@@ -23,7 +23,7 @@ Effect {
         grow: 0.2
         ease: Easing.OutBack
     }
-    Sprite {
+    Mote {
         art: "Die"
         size: 210
         dx: 340

@@ -7,7 +7,7 @@ Effect {
 
     duration: 540
 
-    Sprite {
+    Mote {
         art: "Impact"
         size: 200
         at: 60
@@ -17,7 +17,7 @@ Effect {
         ease: Easing.OutBack
         x: -40
     }
-    Sprite {
+    Mote {
         art: "Impact"
         size: 240
         at: 240
@@ -27,7 +27,7 @@ Effect {
         ease: Easing.OutBack
         x: 40
     }
-    Sprite {
+    Mote {
         art: "SwipePink"
         size: 560
         rotation: -40
@@ -36,7 +36,7 @@ Effect {
         hold: 200
         grow: 0.5
     }
-    Sprite {
+    Mote {
         art: "SwipePink"
         size: 560
         rotation: 40
@@ -46,7 +46,7 @@ Effect {
         hold: 150
         grow: 0.5
     }
-    Sprite {
+    Mote {
         art: "Heart"
         size: 120
         x: -170
@@ -57,7 +57,7 @@ Effect {
         span: 340
         grow: 0.3
     }
-    Sprite {
+    Mote {
         art: "Heart"
         size: 140
         x: 170

@@ -7,7 +7,7 @@ Effect {
 
     duration: 500
 
-    Sprite {
+    Mote {
         art: "GlowWarm"
         size: 680
         at: 120
@@ -16,7 +16,7 @@ Effect {
         grow: 0.3
         fade: 220
     }
-    Sprite {
+    Mote {
         art: "Flame"
         span: 120
         fade: 1
@@ -25,7 +25,7 @@ Effect {
         rotation: 50
         dy: -420
     }
-    Sprite {
+    Mote {
         art: "Flame"
         size: 400
         y: -40

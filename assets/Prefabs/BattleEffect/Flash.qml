@@ -7,7 +7,7 @@ Effect {
 
     duration: 200
 
-    Sprite {
+    Mote {
         art: "Crackle"
         size: 1200
         aspect: 0.167
@@ -16,7 +16,7 @@ Effect {
         span: 90
         fade: 30
     }
-    Sprite {
+    Mote {
         art: "Crackle"
         size: 1200
         aspect: 0.167

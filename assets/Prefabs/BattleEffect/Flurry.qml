@@ -7,7 +7,7 @@ Effect {
 
     duration: 600
 
-    Sprite {
+    Mote {
         art: "Pop"
         size: 300
         x: -100
@@ -17,7 +17,7 @@ Effect {
         hold: 80
         grow: 0.2
     }
-    Sprite {
+    Mote {
         art: "Cursor"
         size: 150
         x: -70
@@ -37,7 +37,7 @@ Effect {
         of: effect
         at: 50
     }
-    Sprite {
+    Mote {
         art: "Pop"
         size: 300
         x: 110
@@ -47,7 +47,7 @@ Effect {
         hold: 80
         grow: 0.2
     }
-    Sprite {
+    Mote {
         art: "Cursor"
         size: 150
         x: 140
@@ -67,7 +67,7 @@ Effect {
         of: effect
         at: 200
     }
-    Sprite {
+    Mote {
         art: "Pop"
         size: 300
         x: -20
@@ -77,7 +77,7 @@ Effect {
         hold: 80
         grow: 0.2
     }
-    Sprite {
+    Mote {
         art: "Cursor"
         size: 150
         x: 10

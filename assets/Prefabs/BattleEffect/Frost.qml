@@ -7,7 +7,7 @@ Effect {
 
     duration: 500
 
-    Sprite {
+    Mote {
         art: "GlowCold"
         size: 620
         span: 150
@@ -15,7 +15,7 @@ Effect {
         grow: 0.4
         fade: 200
     }
-    Sprite {
+    Mote {
         art: "Crystal"
         size: 220
         x: -190
@@ -28,7 +28,7 @@ Effect {
         grow: 0.2
         ease: Easing.OutBack
     }
-    Sprite {
+    Mote {
         art: "Crystal"
         size: 220
         x: 190
@@ -41,7 +41,7 @@ Effect {
         grow: 0.2
         ease: Easing.OutBack
     }
-    Sprite {
+    Mote {
         art: "Crystal"
         size: 330
         x: -100
@@ -54,7 +54,7 @@ Effect {
         grow: 0.2
         ease: Easing.OutBack
     }
-    Sprite {
+    Mote {
         art: "Crystal"
         size: 310
         x: 105
@@ -67,7 +67,7 @@ Effect {
         grow: 0.2
         ease: Easing.OutBack
     }
-    Sprite {
+    Mote {
         art: "Crystal"
         size: 420
         x: 0
@@ -88,7 +88,7 @@ Effect {
         at: 100
         span: 380
     }
-    Sprite {
+    Mote {
         art: "Glint"
         size: 190
         x: 20

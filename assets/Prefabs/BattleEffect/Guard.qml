@@ -7,14 +7,14 @@ Effect {
 
     duration: 400
 
-    Sprite {
+    Mote {
         art: "RingSky"
         size: 620
         at: 60
         span: 280
         grow: 0.5
     }
-    Sprite {
+    Mote {
         art: "Hexagon"
         size: 460
         span: 160
@@ -22,7 +22,7 @@ Effect {
         grow: 0.3
         ease: Easing.OutBack
     }
-    Sprite {
+    Mote {
         art: "Glint"
         size: 170
         x: 130

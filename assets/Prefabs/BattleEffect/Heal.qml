@@ -7,7 +7,7 @@ Effect {
 
     duration: 480
 
-    Sprite {
+    Mote {
         art: "GlowGreen"
         size: 600
         span: 200

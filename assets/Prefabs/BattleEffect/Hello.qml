@@ -7,7 +7,7 @@ Effect {
 
     duration: 520
 
-    Sprite {
+    Mote {
         art: "GlowWarm"
         size: 640
         y: -230
@@ -17,7 +17,7 @@ Effect {
         fade: 200
     }
     Item {
-        Sprite {
+        Mote {
             art: "Hand"
             size: 400
             y: -210

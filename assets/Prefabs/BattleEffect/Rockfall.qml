@@ -7,7 +7,7 @@ Effect {
 
     duration: 640
 
-    Sprite {
+    Mote {
         art: "Impact"
         size: 320
         at: 140
@@ -18,7 +18,7 @@ Effect {
         x: -90
         y: 30
     }
-    Sprite {
+    Mote {
         art: "Boulder"
         size: 280
         x: -90
@@ -39,7 +39,7 @@ Effect {
         at: 140
         span: 280
     }
-    Sprite {
+    Mote {
         art: "Dust"
         size: 240
         x: -180
@@ -57,7 +57,7 @@ Effect {
         of: effect
         at: 140
     }
-    Sprite {
+    Mote {
         art: "Impact"
         size: 320
         at: 350
@@ -68,7 +68,7 @@ Effect {
         x: 100
         y: 30
     }
-    Sprite {
+    Mote {
         art: "Boulder"
         size: 280
         x: 100
@@ -89,7 +89,7 @@ Effect {
         at: 350
         span: 280
     }
-    Sprite {
+    Mote {
         art: "Dust"
         size: 240
         x: 200

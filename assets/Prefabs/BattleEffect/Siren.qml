@@ -7,7 +7,7 @@ Effect {
 
     duration: 520
 
-    Sprite {
+    Mote {
         art: "Spiral"
         size: 400
         grow: 1.9

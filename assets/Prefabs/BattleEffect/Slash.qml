@@ -7,7 +7,7 @@ Effect {
 
     duration: 380
 
-    Sprite {
+    Mote {
         art: "Impact"
         size: 260
         at: 70
@@ -16,7 +16,7 @@ Effect {
         grow: 0.2
         ease: Easing.OutBack
     }
-    Sprite {
+    Mote {
         art: "Swipe"
         size: 620
         rotation: -35

@@ -7,7 +7,7 @@ Effect {
 
     duration: 500
 
-    Sprite {
+    Mote {
         art: "Ring"
         size: 720
         at: 130
@@ -15,7 +15,7 @@ Effect {
         grow: 0.2
         fade: 200
     }
-    Sprite {
+    Mote {
         art: "Impact"
         size: 520
         at: 130
@@ -24,7 +24,7 @@ Effect {
         grow: 0.2
         ease: Easing.OutBack
     }
-    Sprite {
+    Mote {
         art: "Mallet"
         size: 440
         x: 50
@@ -36,7 +36,7 @@ Effect {
         hold: 170
         ease: Easing.InCubic
     }
-    Sprite {
+    Mote {
         art: "Dust"
         size: 210
         x: -240
@@ -47,7 +47,7 @@ Effect {
         grow: 0.4
         fade: 200
     }
-    Sprite {
+    Mote {
         art: "Dust"
         size: 210
         x: 240

@@ -7,7 +7,7 @@ Effect {
 
     duration: 500
 
-    Sprite {
+    Mote {
         art: "RingPink"
         size: 600
         at: 0
@@ -15,7 +15,7 @@ Effect {
         grow: 0.1
         fade: 160
     }
-    Sprite {
+    Mote {
         art: "RingGold"
         size: 600
         at: 90
@@ -23,7 +23,7 @@ Effect {
         grow: 0.1
         fade: 160
     }
-    Sprite {
+    Mote {
         art: "RingPink"
         size: 600
         at: 180

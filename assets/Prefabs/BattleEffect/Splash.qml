@@ -7,7 +7,7 @@ Effect {
 
     duration: 480
 
-    Sprite {
+    Mote {
         art: "Wave"
         size: 500
         x: 60
@@ -18,7 +18,7 @@ Effect {
         hold: 80
         grow: 0.5
     }
-    Sprite {
+    Mote {
         art: "Impact"
         size: 220
         at: 120
@@ -27,7 +27,7 @@ Effect {
         grow: 0.2
         ease: Easing.OutBack
     }
-    Sprite {
+    Mote {
         art: "Flipper"
         size: 340
         rotation: 30

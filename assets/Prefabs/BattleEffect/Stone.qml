@@ -7,7 +7,7 @@ Effect {
 
     duration: 460
 
-    Sprite {
+    Mote {
         art: "Impact"
         size: 230
         at: 170
@@ -16,7 +16,7 @@ Effect {
         grow: 0.2
         ease: Easing.OutBack
     }
-    Sprite {
+    Mote {
         art: "Pebble"
         span: 170
         fade: 1
@@ -27,7 +27,7 @@ Effect {
         spin: 300
         fall: Easing.InQuad
     }
-    Sprite {
+    Mote {
         art: "Pebble"
         size: 140
         x: 260

@@ -7,7 +7,7 @@ Effect {
 
     duration: 420
 
-    Sprite {
+    Mote {
         art: "GlowCold"
         size: 760
         at: 40
@@ -16,7 +16,7 @@ Effect {
         grow: 0.4
         fade: 220
     }
-    Sprite {
+    Mote {
         art: "Bolt"
         size: 400
         aspect: 2
@@ -26,7 +26,7 @@ Effect {
         hold: 80
         fade: 30
     }
-    Sprite {
+    Mote {
         art: "Bolt"
         size: 400
         aspect: 2
@@ -37,7 +37,7 @@ Effect {
         span: 20
         hold: 170
     }
-    Sprite {
+    Mote {
         art: "Impact"
         size: 280
         at: 50

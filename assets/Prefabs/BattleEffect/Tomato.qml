@@ -7,7 +7,7 @@ Effect {
 
     duration: 500
 
-    Sprite {
+    Mote {
         art: "Tomato"
         span: 140
         fade: 1
@@ -18,7 +18,7 @@ Effect {
         spin: 240
         fall: Easing.InQuad
     }
-    Sprite {
+    Mote {
         art: "Drip"
         size: 160
         x: -70
@@ -27,7 +27,7 @@ Effect {
         at: 170
         span: 320
     }
-    Sprite {
+    Mote {
         art: "Drip"
         size: 200
         x: 20
@@ -36,7 +36,7 @@ Effect {
         at: 170
         span: 320
     }
-    Sprite {
+    Mote {
         art: "Drip"
         size: 130
         x: 90
@@ -45,7 +45,7 @@ Effect {
         at: 170
         span: 320
     }
-    Sprite {
+    Mote {
         art: "Splat"
         size: 400
         at: 140

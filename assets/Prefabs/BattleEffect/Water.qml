@@ -7,7 +7,7 @@ Effect {
 
     duration: 480
 
-    Sprite {
+    Mote {
         art: "WaterBall"
         span: 140
         fade: 1
@@ -17,14 +17,14 @@ Effect {
         dy: -420
         grow: 0.5
     }
-    Sprite {
+    Mote {
         art: "RingSky"
         size: 580
         at: 140
         span: 280
         grow: 0.3
     }
-    Sprite {
+    Mote {
         art: "WaterBurst"
         size: 460
         at: 140

@@ -17,7 +17,7 @@ Item {
     Repeater {
         model: burst.count
 
-        Sprite {
+        Mote {
             readonly property real angle: 2 * Math.PI * index / burst.count + burst.reach
             readonly property real far: burst.reach * (index % 2 ? 0.72 : 1)
 

@@ -13,12 +13,13 @@ Item {
     property int at: 0
     property int step: 35
     property int span: 300
+    property int fade: 120
     property int ease: Easing.OutQuad
 
     Repeater {
         model: stream.count
 
-        Sprite {
+        Mote {
             x: stream.spread * ((index * 0.618 + 0.5) % 1 - 0.5)
             y: -stream.rise / 2 + (index % 3 - 1) * 40
             dy: stream.rise
@@ -26,6 +27,7 @@ Item {
             size: stream.size * (index % 2 ? 0.75 : 1)
             at: stream.at + index * stream.step
             span: stream.span
+            fade: stream.fade
             grow: 0.6
             spin: index % 2 ? stream.spin : -stream.spin
             ease: stream.ease

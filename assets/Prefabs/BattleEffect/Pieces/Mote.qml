@@ -4,7 +4,7 @@ import Glimmercast
 // A picture that appears at `at`, and over `span` milliseconds travels to its place from `dx`, `dy` away, grows from
 // `grow` to its size and turns by `spin`. It stays for `hold` more, and fades over the last `fade`.
 Item {
-    id: sprite
+    id: mote
 
     property string art
     property real size: 200
@@ -25,15 +25,15 @@ Item {
         id: picture
 
         visible: false
-        width: sprite.size
-        height: sprite.size * sprite.aspect
-        source: "Prefabs/BattleEffect/Art/" + sprite.art + ".svg"
+        width: mote.size
+        height: mote.size * mote.aspect
+        source: "Prefabs/BattleEffect/Art/" + mote.art + ".svg"
     }
     SequentialAnimation {
         running: true
 
         PauseAnimation {
-            duration: sprite.at
+            duration: mote.at
         }
         PropertyAction {
             target: picture
@@ -44,44 +44,44 @@ Item {
             NumberAnimation {
                 target: picture
                 property: "x"
-                from: to + sprite.dx
+                from: to + mote.dx
                 to: -picture.width / 2
-                duration: sprite.span
-                easing.type: sprite.ease
+                duration: mote.span
+                easing.type: mote.ease
             }
             NumberAnimation {
                 target: picture
                 property: "y"
-                from: to + sprite.dy
+                from: to + mote.dy
                 to: -picture.height / 2
-                duration: sprite.span
-                easing.type: sprite.fall
+                duration: mote.span
+                easing.type: mote.fall
             }
             NumberAnimation {
                 target: picture
                 property: "scale"
-                from: sprite.grow
+                from: mote.grow
                 to: 1
-                duration: sprite.span
-                easing.type: sprite.ease
+                duration: mote.span
+                easing.type: mote.ease
             }
             NumberAnimation {
                 target: picture
                 property: "rotation"
-                from: -sprite.spin
+                from: -mote.spin
                 to: 0
-                duration: sprite.span
-                easing.type: sprite.ease
+                duration: mote.span
+                easing.type: mote.ease
             }
             SequentialAnimation {
                 PauseAnimation {
-                    duration: Math.max(0, sprite.span + sprite.hold - sprite.fade)
+                    duration: Math.max(0, mote.span + mote.hold - mote.fade)
                 }
                 NumberAnimation {
                     target: picture
                     property: "opacity"
                     to: 0
-                    duration: sprite.fade
+                    duration: mote.fade
                 }
             }
         }
