@@ -39,7 +39,7 @@ BattleCamera& BattleSceneManager::MainCamera() {
     layer_ = view::Window::Get().NewLayer(kLayerBelowPages);
     layer_->setVisible(false);
     camera_ = view::Instantiate<BattleCamera>(BuiltInScene("MainCamera"), layer_.get());
-    camera_->Draws3D = QSGRendererInterface::isApiRhiBased(QQuickWindow::graphicsApi());
+    camera_->Draws3D = QQuickWindow::sceneGraphBackend() != "software";
   }
   return *camera_;
 }
