@@ -13,6 +13,7 @@ QtObject {
     readonly property color green: "#6FB55F"
     readonly property color red: "#F0514D"
     readonly property color orange: "#FF8A4C"
+    readonly property color ember: "#CC4A26"
     readonly property color white: "#FFFFFF"
     readonly property color black: "#14121D"
     readonly property color clear: "transparent"
@@ -25,7 +26,17 @@ QtObject {
     readonly property color dusk: "#4D4569"
     readonly property color shade: "#B314121D"
     // The kinds of level on the map and in its filter, and a filter that is off.
-    readonly property var levelKinds: ({"ALL": Qt.rgba(0.24, 0.22, 0.38, 1), "STORY": Qt.rgba(0.88, 0.3, 0.5, 1), "WEEKLYMISSION": Qt.rgba(0.97, 0.69, 0.16, 1), "DAILYMISSION": Qt.rgba(0.25, 0.61, 0.54, 1), "SIDESTORY": Qt.rgba(0.18, 0.51, 0.45, 1), "NEWYEARSTORY": Qt.rgba(0.92, 0.35, 0.26, 1), "EVENTDAILYMISSION": orange, "PRIDEPARADE": violet, "PANDEMIC": Qt.rgba(0.44, 0.8, 0.88, 1)})
+    readonly property var levelKinds: ({
+            "ALL": Qt.rgba(0.24, 0.22, 0.38, 1),
+            "STORY": Qt.rgba(0.88, 0.3, 0.5, 1),
+            "WEEKLYMISSION": Qt.rgba(0.97, 0.69, 0.16, 1),
+            "DAILYMISSION": Qt.rgba(0.25, 0.61, 0.54, 1),
+            "SIDESTORY": Qt.rgba(0.18, 0.51, 0.45, 1),
+            "NEWYEARSTORY": Qt.rgba(0.92, 0.35, 0.26, 1),
+            "EVENTDAILYMISSION": orange,
+            "PRIDEPARADE": violet,
+            "PANDEMIC": Qt.rgba(0.44, 0.8, 0.88, 1)
+        })
     readonly property color off: Qt.rgba(0.5, 0.5, 0.5, 1)
     // Text sizes.
     readonly property int caption: 34

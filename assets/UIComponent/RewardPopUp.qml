@@ -25,7 +25,7 @@ UIRewardPopUp {
         Scroll {
             width: parent.width
             height: Math.min(contentHeight, page.height - 1000)
-            padding: 15
+            padding: page.ContentRoot.count === 1 ? 80 : 15
 
             Grid {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -43,6 +43,12 @@ UIRewardPopUp {
                             size: 250
                             source: entry.picture
                             amount: entry.count
+
+                            Rays {
+                                z: -1
+                                visible: page.ContentRoot.count === 1
+                                width: 420
+                            }
                         }
                         Label {
                             visible: entry.name !== ""

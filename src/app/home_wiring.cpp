@@ -1,6 +1,7 @@
 #include "app/home_wiring.h"
 
 #include "screens/home/ui_home_page.h"
+#include "screens/home/ui_skill_gacha.h"
 #include "screens/social/ui_push_notification.h"
 #include "services/image_loader.h"
 #include "ui/popups/text_pop_up.h"
@@ -37,6 +38,12 @@ void Presenter::ShowRewards(const std::vector<core::RewardLine>& lines, engine::
 
 void Presenter::ShowRuneRewards(const std::vector<std::pair<int, int>>& runes) {
   Page<ui::UIRewardPopUp>(UITAG::RewardPopUp).ShowWithReward(runes);
+}
+
+void Presenter::ShowSelectActionCard(const std::vector<core::CardPtr>& cards, int itemID, bool isRefreshPage,
+                                     engine::Callback callback) {
+  Page<screens::UISkillGacha>(UITAG::SkillGacha)
+      .ShowSelectActionCard(cards, itemID, isRefreshPage, std::move(callback));
 }
 
 void HomeScreens::InitScene() {

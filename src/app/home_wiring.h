@@ -18,6 +18,8 @@ class Presenter : public core::Presenter {
   void AskQuestion(const QString& text, engine::Callback onYes, engine::Callback onNo) override;
   void ShowRewards(const std::vector<core::RewardLine>& lines, engine::Callback afterClose) override;
   void ShowRuneRewards(const std::vector<std::pair<int, int>>& runes) override;
+  void ShowSelectActionCard(const std::vector<std::shared_ptr<core::ActionCard>>& cards, int itemID, bool isRefreshPage,
+                            engine::Callback callback) override;
 };
 
 class HomeScreens : public flow::HomeScreens {

@@ -51,21 +51,6 @@ bool IsClaimable(const DailyQuestStruct& quest) {
   return !quest.IsComplete && quest.Data() && quest.Progress >= quest.Data()->LevelCompleteRequirement.at(quest.Level);
 }
 
-QString ReceivedText(const tables::DailyQuestRewardStruct& reward) {
-  const tables::TableManager& tables = Tables();
-  switch (reward.Type) {
-    case DailyQuestRewardType::Coin:
-      return engine::Format(tables.GetLocaliztionText(kReceivedCoinsText), reward.Quantity);
-    case DailyQuestRewardType::Item:
-      return tables.GetLocaliztionText(kReceivedText) +
-             tables.GetItemContentText(tables._ItemTable.at(reward.TargetID).NameID);
-    case DailyQuestRewardType::Equipment:
-      return tables.GetLocaliztionText(kReceivedText) +
-             tables.GetEquipmentContentText(tables._EquipmentTable.at(reward.TargetID).NameID);
-    default: return {};
-  }
-}
-
 }  // namespace
 
 const std::vector<DailyQuestStruct>& DailyQuestManager::DailyQuest() const { return Record().DailyQuestList; }
@@ -86,6 +71,21 @@ void DailyQuestManager::CompleteDailyMission(int index) {
   quest.IsComplete = true;
   ++Record().DailyQuestCompleteTimes;
   Presenter::Get().ShowText(ReceivedText(reward));
+}
+
+QString DailyQuestManager::ReceivedText(const tables::DailyQuestRewardStruct& reward) {
+  const tables::TableManager& tables = Tables();
+  switch (reward.Type) {
+    case DailyQuestRewardType::Coin:
+      return engine::Format(tables.GetLocaliztionText(kReceivedCoinsText), reward.Quantity);
+    case DailyQuestRewardType::Item:
+      return tables.GetLocaliztionText(kReceivedText) +
+             tables.GetItemContentText(tables._ItemTable.at(reward.TargetID).NameID);
+    case DailyQuestRewardType::Equipment:
+      return tables.GetLocaliztionText(kReceivedText) +
+             tables.GetEquipmentContentText(tables._EquipmentTable.at(reward.TargetID).NameID);
+    default: return {};
+  }
 }
 
 void DailyQuestManager::GetRewardFromStruct(const tables::DailyQuestRewardStruct& data) {

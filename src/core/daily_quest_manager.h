@@ -14,6 +14,8 @@ class DailyQuestManager : public engine::Singleton<DailyQuestManager> {
 
   void UpdateDailyQuestProgress(tables::DailyQuestType type, int targetID, int quantity);
   void CompleteDailyMission(int index);
+  // What the player is told on being paid.
+  static QString ReceivedText(const tables::DailyQuestRewardStruct& reward);
   void GetRewardFromStruct(const tables::DailyQuestRewardStruct& data);
   // Claims milestone 1 or 2. Claiming the second closes the first for the day.
   bool GetDaliyCompleteReward(int stage);

@@ -3,6 +3,7 @@
 
 #include "core/global_define.h"
 #include "core/player/player_controller.h"
+#include "core/player/track_rewards.h"
 
 namespace core {
 namespace {
@@ -80,23 +81,13 @@ std::pair<ClaimFlags*, ClaimFlags*> PlayerController::GetEventRewardFlags(EventR
 }
 
 bool PlayerController::GetEventGeneralReward(const tables::EventRewardData& data, EventRewardType type) {
-  const Reward reward{data.Coin,
-                      {data.ItemID, data.ItemQuantity},
-                      data.Subscriber,
-                      {data.EquipmentID, data.EquipmentQuantity},
-                      {data.SkillID, data.SkillQuantity}};
   ClaimFlags* claims = GetEventRewardFlags(type).first;
-  return claims && CheckEventRewardLevel(type) >= data.Level && reward.Claim(*claims, data.Level);
+  return claims && CheckEventRewardLevel(type) >= data.Level && GeneralReward(data).Claim(*claims, data.Level);
 }
 
 bool PlayerController::GetEventVIPReward(const tables::EventRewardData& data, EventRewardType type) {
-  const Reward reward{data.VipCoin,
-                      {data.VipItemID, data.VipItemQuantity},
-                      data.VipSubscriber,
-                      {data.VipEquipmentID, data.VipEquipmentQuantity},
-                      {data.VipSkillID, data.VipSkillQuantity}};
   ClaimFlags* claims = GetEventRewardFlags(type).second;
-  return claims && CheckEventRewardLevel(type) >= data.Level && reward.Claim(*claims, data.Level);
+  return claims && CheckEventRewardLevel(type) >= data.Level && SecondReward(data).Claim(*claims, data.Level);
 }
 
 void PlayerController::ClearCurrentDungeonState() {

@@ -1,6 +1,7 @@
 // What player levels bring: attribute points, held as pending until the player confirms them, and two rewards each.
 #include "core/global_define.h"
 #include "core/player/player_controller.h"
+#include "core/player/track_rewards.h"
 #include "core/save_port.h"
 #include "engine/numbers.h"
 
@@ -22,20 +23,6 @@ constexpr Attribute kAttributes[] = {
     {BasicParameterType::HUM, &Character::FinalHUM},
     {BasicParameterType::MAXHP, &Character::FinalMAXHP, GlobalDefine::MAXHPUpRatio},
 };
-
-Reward GeneralReward(const tables::PlayerEXPData& row) {
-  return {.coin = row.GeneralCoin,
-          .item = {row.GeneralItem, row.GeneralItemCount},
-          .equipment = {row.GeneralEquipment, row.GeneralEquipmentCount},
-          .rune = {row.GeneralRune, row.GeneralRuneCount}};
-}
-
-Reward SecondReward(const tables::PlayerEXPData& row) {
-  return {.coin = row.VIPCoin,
-          .item = {row.VIPItem, row.VIPItemCount},
-          .equipment = {row.VIPEquipment, row.VIPEquipmentCount},
-          .rune = {row.VIPRune, row.VIPRuneCount}};
-}
 
 }  // namespace
 

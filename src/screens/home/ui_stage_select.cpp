@@ -8,6 +8,8 @@
 #include "engine/clock.h"
 #include "engine/enum_names.h"
 #include "screens/battle/ui_hashtag_select.h"
+#include "screens/home/ui_dungeon_event.h"
+#include "screens/home/ui_event_reward.h"
 #include "ui/ui_manager.h"
 
 namespace screens {
@@ -140,9 +142,9 @@ void UIStageSelect::OnClickEventReward() {
   if (events.empty()) return;
   const EventRewardType event = events.front();
   if (event == EventRewardType::Dungeon || event == EventRewardType::TreasureHunt) {
-    ui::Page(UITAG::DungeonEvent).Show();
+    ui::Page<UIDungeonEvent>(UITAG::DungeonEvent).Show(event);
   } else {
-    ui::Page(UITAG::EventReward).Show();
+    ui::Page<UIEventReward>(UITAG::EventReward).Show(event);
   }
 }
 

@@ -1,0 +1,93 @@
+#include "screens/home/reward_track.h"
+
+#include <algorithm>
+
+#include "core/save_port.h"
+#include "engine/format.h"
+#include "services/image_loader.h"
+#include "ui/popups/ui_reward_pop_up.h"
+#include "ui/ui_manager.h"
+
+namespace screens {
+namespace {
+
+using services::ImageLoader;
+
+struct Sample {
+  QUrl picture;
+  int amount = 0;
+};
+
+// A reward may pay several kinds, but only the first is shown.
+Sample FirstKindOf(const core::Reward& reward) {
+  if (reward.coin != 0) return {ImageLoader::LoadItemImageByName("Item_Coin"), reward.coin};
+  if (reward.item.id != 0) return {ImageLoader::LoadItemImage(reward.item.id), reward.item.quantity};
+  if (reward.equipment.id != 0)
+    return {ImageLoader::LoadEquipmentImage(reward.equipment.id), reward.equipment.quantity};
+  if (reward.rune.id != 0) return {ImageLoader::GetRuneImageByID(reward.rune.id), reward.rune.quantity};
+  if (reward.subscribers != 0) return {ImageLoader::LoadItemImageByName("Item_Subscribe"), reward.subscribers};
+  return {};
+}
+
+TrackPrize PrizeOf(const core::Reward& reward, bool isReached, bool isClaimed) {
+  const auto [picture, amount] = FirstKindOf(reward);
+  return {.Icon = picture,
+          .Text = amount > 1 ? QString::number(amount) : QString(),
+          .Tick = isReached && isClaimed,
+          .Ready = isReached && !isClaimed && !reward.IsEmpty()};
+}
+
+QString LevelTextOf(int level, std::optional<int> condition) {
+  return condition ? engine::Format("<size=40>Lv {0}</size>\n {1:N0}", level, *condition)
+                   : engine::Format("<size=40>Lv {0}</size>", level);
+}
+
+}  // namespace
+
+void RewardTrack::UpdateUI() {
+  SetNodes(ReadTrack());
+  const auto waiting =
+      std::ranges::find_if(ObjectList, [](const TrackNode& node) { return node.General.Ready || node.VIP.Ready; });
+  const int level = waiting != ObjectList.end() ? waiting->Level : ReachedLevel.value();
+  scrollRequested(std::max(0, level - 1));
+}
+
+void RewardTrack::SetNodes(const Track& track) {
+  std::vector<TrackNode> nodes;
+  int level = 1;
+  for (const Step& step : track.steps) {
+    const bool isReached = level <= track.reached;
+    nodes.push_back({.Level = level,
+                     .LevelText = LevelTextOf(level, step.condition),
+                     .IsLimited = !isReached,
+                     .General = PrizeOf(step.general, isReached, core::IsClaimed(*track.generalClaims, level)),
+                     .VIP = PrizeOf(step.vip, isReached, core::IsClaimed(*track.vipClaims, level))});
+    ++level;
+  }
+  nodes.push_back({.Level = level, .IsLimited = track.reached < level - 1, .IsFinal = true});
+  ReachedLevel = track.reached;
+  ObjectList.Assign(std::move(nodes));
+}
+
+void RewardTrack::OnClickReward(int level, Lane lane) {
+  const bool isPaid = Claim(level, lane);
+  const Track track = ReadTrack();
+  const Step& step = track.steps.at(level - 1);
+  if (isPaid) {
+    core::SavePort::Get().SetSaveFlag();
+    ShowPaid(lane == Lane::General ? step.general : step.vip);
+  } else {
+    ShowRefused(level, lane);
+  }
+  SetNodes(track);
+}
+
+void RewardTrack::ShowPaid(const core::Reward& reward) {
+  if (reward.IsEmpty()) return;
+  const auto [picture, amount] = FirstKindOf(reward);
+  ui::Page<ui::UIRewardPopUp>(ui::UITAG::RewardPopUp).ShowWithReward(std::vector{std::pair(picture, amount)});
+}
+
+}  // namespace screens
+
+#include "moc_reward_track.cpp"
