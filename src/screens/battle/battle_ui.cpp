@@ -61,7 +61,8 @@ void BattleUI::Show() {
   for (BattleUICard* card : CardViews) {
     if (card) card->PlayEnter();
   }
-  OpenTutorial();
+  // The battle starts even if its tutorial cannot open.
+  engine::Guarded([this] { OpenTutorial(); });
 }
 
 void BattleUI::OpenTutorial() {
