@@ -161,6 +161,7 @@ BattleUI {
                 color: Theme.lilac
             }
             Meter {
+                objectName: "PlayerHpBar"
                 x: 162
                 y: 78
                 width: 566
@@ -206,6 +207,7 @@ BattleUI {
             }
         }
         Column {
+            objectName: "DrawPile"
             x: 972
             y: 162
             spacing: 8
@@ -232,7 +234,10 @@ BattleUI {
             }
         }
         Item {
+            objectName: "ManaBar"
             y: 556
+            width: 950
+            height: 50
 
             Picture {
                 x: 34

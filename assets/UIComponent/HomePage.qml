@@ -62,6 +62,7 @@ UIHomePage {
                 onTapped: page.OnClickInfo()
             }
             Chip {
+                objectName: "CoinCount"
                 anchors.verticalCenter: parent.verticalCenter
                 picture: "ItemIcon/Item_Coin.svg"
                 text: page.MoneyText

@@ -14,6 +14,7 @@ UIBattle_EnemyInfo {
     Item {
         id: bars
 
+        objectName: "EnemyBars"
         x: -width / 2
         y: -height
         width: 256

@@ -1,0 +1,27 @@
+// Finds a control of another page by its name, so that a tutorial points at it wherever the layout has put it.
+#pragma once
+
+#include <QRectF>
+
+#include "engine/view/element.h"
+
+namespace screens {
+
+class Spotlight : public view::Element {
+  Q_OBJECT
+  // An objectName, or several with commas between them.
+  PAGE_STATE(QString, target)
+  // Only the first item of that name, in place of all of them.
+  PAGE_STATE(bool, firstOnly)
+  // The box round the target; empty while none is on screen.
+  PAGE_STATE(QRectF, Area)
+
+ protected:
+  // The target may still be sliding into place.
+  void Update() override;
+
+ private:
+  void Gather(const QQuickItem& item, const QStringList& names, QRectF& area) const;
+};
+
+}  // namespace screens
