@@ -29,6 +29,7 @@ Item {
     readonly property real stretch: swell * Math.sin(time) - squash
     default property alias limbs: body.data
 
+    objectName: "puppet"
     anchors.fill: parent
 
     RandomOffset {
