@@ -12,6 +12,8 @@ namespace {
 
 constexpr qreal kUnbounded = 1e6;
 constexpr int kOutlineStamps = 16;
+// An unseen em dash keeps an emoji's room: a blank would hang over the end of its line instead of wrapping.
+constexpr QChar kEmojiRoom{0x2014};
 
 QFont MakeFont(int size, bool bold, bool glyph) {
   QFont font;
@@ -52,7 +54,8 @@ void StyledText::componentComplete() {
 
 void StyledText::geometryChange(const QRectF& now, const QRectF& before) {
   RasterItem::geometryChange(now, before);
-  const bool matters = now.width() != before.width() || (minSize_ > 0 && heightValid() && now.height() != before.height());
+  const bool matters =
+      now.width() != before.width() || (minSize_ > 0 && heightValid() && now.height() != before.height());
   if (isComponentComplete() && matters) Fit();
 }
 
@@ -61,6 +64,7 @@ void StyledText::Restyle() {
   styled_ = engine::ParseMarkup(ShownText());
   blanked_ = QString(styled_.plain).replace('\n', QChar::LineSeparator);
   if (!glyph_) emoji_ = Lettering::Get().ParseEmoji(blanked_);
+  for (const EmojiPlace& place : emoji_) blanked_[place.pos] = kEmojiRoom;
   LayOutLines(blanked_, size_, kUnbounded);
   if (glyph_ && content_.width() > 1.5 * size_) engine::LogError("The icon font has no glyph named " + styled_.plain);
   natural_ = content_;
@@ -74,7 +78,9 @@ void StyledText::Restyle() {
 void StyledText::Fit() {
   const qreal room = widthValid() && width() > 0 && !glyph_ ? width() + 0.5 : kUnbounded;
   const auto tooManyLines = [&] { return maxLines_ > 0 && LineCount() > maxLines_; };
-  const auto tooLarge = [&] { return tooManyLines() || (minSize_ > 0 && heightValid() && content_.height() > height() + 1); };
+  const auto tooLarge = [&] {
+    return tooManyLines() || (minSize_ > 0 && heightValid() && content_.height() > height() + 1);
+  };
   if (!isNatural_ || natural_.width() > room || tooLarge()) {
     isNatural_ = elided_ = false;
     int size = size_;
@@ -110,6 +116,11 @@ void StyledText::LayOutLines(const QString& text, int size, qreal width) {
     if (span.bold || span.size > 0) format.setFont(MakeFont(sizeOf(span), bold_ || span.bold, glyph_));
     formats.append({span.start, span.length, format});
   }
+  QTextCharFormat unseen;
+  unseen.setForeground(Qt::transparent);
+  for (const EmojiPlace& place : emoji_) {
+    if (place.pos < text.size() && text[place.pos] == kEmojiRoom) formats.append({place.pos, 1, unseen});
+  }
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   option.setUseDesignMetrics(true);
@@ -128,7 +139,8 @@ void StyledText::LayOutLines(const QString& text, int size, qreal width) {
     line.setLineWidth(width);
     int tallest = size;
     for (const engine::TextSpan& span : styled_.spans) {
-      const bool onLine = span.start < line.textStart() + line.textLength() && span.start + span.length > line.textStart();
+      const bool onLine =
+          span.start < line.textStart() + line.textLength() && span.start + span.length > line.textStart();
       if (onLine) tallest = std::max(tallest, sizeOf(span));
     }
     line.setPosition({0, content_.height() + tallest * baseline - line.ascent()});

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "core/player/player_controller.h"
+#include "screens/battle/ui_hashtag_select.h"
+#include "screens/home/ui_item_bag.h"
 #include "screens/social/news_content.h"
 #include "screens/social/ui_message.h"
 #include "screens/social/ui_push_notification.h"
@@ -24,7 +26,7 @@ int AccountOfChat(int messageID) {
 }
 
 // A banner can be tapped over a popup, and the page that it leads to would open underneath.
-template <class T = ui::UIControllerBasic>
+template <class T>
 T& Uncovered(UITAG tag) {
   const std::vector<ui::UIControllerBasic*> stack = ui::Screens().Stack();
   for (auto page = stack.rbegin(); page != stack.rend() && (*page)->uiType == T::PopUp; ++page) (*page)->Close();
@@ -44,12 +46,24 @@ void OpenPost(int postID) {
 }
 
 void OpenLevel(int tag) {
-  if (Tables()._LevelTable.contains(tag)) ui::Page(UITAG::StageSelect).Show();
+  const tables::LevelTableData* level = Tables()._LevelTable.find(tag);
+  if (!level) return;
+  if (std::ranges::count(core::Record().BattleTags, tag) == 0) return ui::Page(UITAG::StageSelect).Show();
+  auto& setup = Uncovered<UIHashtagSelect>(UITAG::HashtagSelect);
+  setup.ShowWithRegion(level->RegionType, tables::LevelType::STORY);
+  setup.OnClickBattleTag(tag);
 }
 
-void OpenItem(int) { ui::Page(UITAG::ItemBag).Show(); }
-
-void OpenEquipment(int) { ui::Page(UITAG::ItemBag).Show(); }
+void OpenInBag(int id, bool isEquipment) {
+  int last = 0;
+  const std::vector<core::EquipmentPtr>& inventory = core::Record().EquipmentInvetory;
+  for (int i = 0; isEquipment && i < std::ssize(inventory); ++i) {
+    if (inventory[i]->id == id) last = i;
+  }
+  auto& bag = Uncovered<UIItemBag>(UITAG::ItemBag);
+  bag.Show();
+  bag.ShowInfo(id, isEquipment, last);
+}
 
 }  // namespace
 
@@ -78,11 +92,11 @@ void UIPushNotification::OnClickPushnotification(core::NotificationPtr notificat
     case PushNotifType::Message: return OpenChat(row.ActionRef);
     case PushNotifType::Post: return OpenPost(row.ActionRef);
     case PushNotifType::Item:
-    case PushNotifType::Reward: return OpenItem(row.ActionRef);
+    case PushNotifType::Reward: return OpenInBag(row.ActionRef, /*isEquipment=*/false);
     case PushNotifType::Rune: return ui::Page(UITAG::CardDeck).Show();
     case PushNotifType::Battle:
     case PushNotifType::Side: return OpenLevel(row.ActionRef);
-    case PushNotifType::Equipment: return OpenEquipment(row.ActionRef);
+    case PushNotifType::Equipment: return OpenInBag(row.ActionRef, /*isEquipment=*/true);
   }
 }
 

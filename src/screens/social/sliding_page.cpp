@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/clock.h"
+#include "ui/ui_manager.h"
 
 namespace screens {
 namespace {
@@ -21,7 +22,7 @@ void SlidingPage::Show() {
 }
 
 void SlidingPage::PlayUIAnimation(bool isShow) {
-  if (!IsActive()) return UIControllerBasic::PlayUIAnimation(isShow);
+  if (!IsActive()) return EndUIAnimation(isShow);
   if (std::exchange(isPlayingAnimation, true)) return;
   isRollBack = false;
   StartRoutine(Slide(isShow));
@@ -29,6 +30,7 @@ void SlidingPage::PlayUIAnimation(bool isShow) {
 
 engine::Routine SlidingPage::Slide(bool isShow) {
   const qreal away = 2 * width();
+  const size_t pagesBelow = ui::Screens().Stack().size();
   if (isShow) setX(away);
   for (int frame = 0; frame < kSlideFrames; ++frame) {
     setX(x() + (isShow ? -away : away) / kSlideFrames);
@@ -36,7 +38,18 @@ engine::Routine SlidingPage::Slide(bool isShow) {
   }
   setX(isShow ? 0 : away);
   isPlayingAnimation = false;
-  UIControllerBasic::PlayUIAnimation(isShow);
+  isShow ? JoinStack(pagesBelow) : EndUIAnimation(false);
+}
+
+// A page that opened during the slide, as one may when a post is read, stays on top.
+void SlidingPage::JoinStack(size_t pagesBelow) {
+  ui::UIManager& screens = ui::Screens();
+  std::vector<ui::UIControllerBasic*> later;
+  for (; screens.Stack().size() > pagesBelow; screens.RemoveFromStack()) {
+    later.insert(later.begin(), screens.CheckCurrentUI());
+  }
+  EndUIAnimation(true);
+  for (ui::UIControllerBasic* page : later) screens.PushToUIStack(page);
 }
 
 void SlidingPage::OnDragMove(QPointF delta, bool isHorizontal) {

@@ -27,6 +27,7 @@ class SlidingPage : public ui::UIControllerBasic {
  private:
   void OnDragMove(QPointF delta, bool isHorizontal);
   engine::Routine Slide(bool isShow);
+  void JoinStack(size_t pagesBelow);
 
   float closingStep_;
   bool isRollBack = false;

@@ -194,7 +194,8 @@ void UIMessage::ListRedEnvelopes() {
   for (const auto& [item, step] : kEnvelopes) {
     const int held = core::ItemBagManager::Get().CheckItemQuantity(item);
     const QString name = Tables().GetItemContentText(Tables()._ItemTable.at(item).NameID);
-    buttons.push_back({item, services::ImageLoader::LoadItemImage(item), name + "X" + QString::number(held), held > 0});
+    buttons.push_back(
+        {item, services::ImageLoader::LoadItemImage(item), name + " X" + QString::number(held), held > 0});
   }
   EventOptionContent.Assign(std::move(buttons));
 }

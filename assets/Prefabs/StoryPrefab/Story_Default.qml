@@ -1,0 +1,5 @@
+import "Pieces"
+
+TextStory {
+    backdrop: "Stories/Story_Default.svg"
+}

@@ -1,0 +1,6 @@
+import "Pieces"
+
+SlideStory {
+    backdrop: "Stories/Story_Slide_City.svg"
+    icon: "star"
+}

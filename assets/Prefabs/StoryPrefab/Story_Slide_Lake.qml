@@ -1,0 +1,5 @@
+import "Pieces"
+
+SlideStory {
+    backdrop: "Stories/Story_Slide_Lake.svg"
+}

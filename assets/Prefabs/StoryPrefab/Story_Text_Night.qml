@@ -1,0 +1,6 @@
+import "Pieces"
+
+TextStory {
+    backdrop: "Stories/Story_Text_Night.svg"
+    dark: true
+}

@@ -1,0 +1,5 @@
+import "Pieces"
+
+VoteStory {
+    backdrop: "Stories/Story_Vote_Lake.svg"
+}

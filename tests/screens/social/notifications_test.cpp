@@ -1,0 +1,117 @@
+#include "core/equipment_manager.h"
+#include "core/player/player_controller.h"
+#include "flow/game_controller.h"
+#include "support/screen/screen_test.h"
+#include "ui/texts.h"
+
+namespace {
+
+using core::Player;
+using core::Record;
+using tables::PushNotifType;
+using tables::Tables;
+
+class NotificationsTest : public test::ScreenTest {
+ protected:
+  NotificationsTest() {
+    StartAtHome();
+    Record().PushNotificationList.clear();
+  }
+
+  // Turns another row of the table into such a notification.
+  int Row(PushNotifType type, int target = 0, float delay = 0) {
+    tables::PushNotificationData& row = std::next(Tables()._PushNotificationTable.begin(), rowsUsed_++)->second;
+    Tables()._PushNotificationContentTable.at(row.ContentID).textDic[Player().CurrentLanguage()] = "News!";
+    row.Type = type;
+    row.AdditionalRef = 10002;
+    row.ActionRef = target;
+    row.DelayTime = delay;
+    return row.Id;
+  }
+
+  int rowsUsed_ = 0;
+};
+
+TEST_F(NotificationsTest, ABannerLeadsToWhatItAnnounces) {
+  const int heldTag = Record().BattleTags.front();
+  core::EquipmentManager::Get().AddNewEquipment(1, 1);
+  const struct {
+    PushNotifType type;
+    int target;
+    const char* page;
+  } cases[] = {{PushNotifType::Notification, 0, "Newsfeed"},
+               {PushNotifType::Message, Player().GetMessageByAccount(10002)->messageJson->ID, "Message"},
+               {PushNotifType::Post, Record().PostList.front().ID, "NewsContent"},
+               {PushNotifType::Item, 6, "ItemBag"},
+               {PushNotifType::Equipment, 1, "ItemBag"},
+               {PushNotifType::Rune, 1, "CardDeck"},
+               {PushNotifType::Side, 10021, "StageSelect"},
+               {PushNotifType::Battle, heldTag, "HashtagSelect"}};
+  for (const auto& [type, target, page] : cases) {
+    Player().InsertPushNotification(Row(type, target));
+    Wait(0.5);
+    Tap("OnClickBanner");
+    EXPECT_EQ(TopPage(), page);
+    EXPECT_TRUE(Record().PushNotificationList.back()->IsRead);
+    Wait(2);
+  }
+}
+
+TEST_F(NotificationsTest, BannersTakeTurnsEvenWhenSwipedAwayAndWaitForALevelToEnd) {
+  Player().InsertPushNotification(Row(PushNotifType::Notification, 0, 1));
+  Player().InsertPushNotification(Row(PushNotifType::Notification));
+  flow::Game().gamestate = flow::GameState::Level;
+  Wait(10);
+  flow::Game().gamestate = flow::GameState::Home;
+  Wait(0.9);
+  EXPECT_FALSE(CanTap("OnClickBanner"));
+  Wait(0.6);
+  EXPECT_TRUE(CanTap("OnClickBanner"));
+  Do("drag 560 300 560 60 0.1");
+  Wait(1.5);
+  EXPECT_FALSE(CanTap("OnClickBanner") || Record().PushNotificationList.front()->IsRead);
+  Wait(0.8);
+  EXPECT_TRUE(CanTap("OnClickBanner"));
+  Wait(2.5);
+  EXPECT_FALSE(IsShown("PushNotification"));
+}
+
+TEST_F(NotificationsTest, ABannerOpensItsOwnNotificationThoughThatSetOffAnother) {
+  tables::TriggerTableData& trigger = Tables()._TriggerTable.begin()->second;
+  trigger.TriggerType = trigger.TargetType = tables::TriggerType::PUSHNOTIFICATION;
+  trigger.TriggerUUID = Row(PushNotifType::Post, Record().PostList.front().ID);
+  trigger.TargetUUID = Row(PushNotifType::Notification);
+  Player().InsertPushNotification(trigger.TriggerUUID);
+  ASSERT_EQ(Record().PushNotificationList.size(), 2u);
+  Wait(0.5);
+  Tap("OnClickBanner");
+  EXPECT_EQ(TopPage(), "NewsContent");
+}
+
+TEST_F(NotificationsTest, APopupThatOpensWhileAPostSlidesInIsClosedFirst) {
+  Player().InsertPushNotification(Row(PushNotifType::Post, Record().PostList.front().ID));
+  Wait(0.5);
+  Do("tap OnClickBanner");
+  Do("open BookPromotePopUp");
+  Wait(0.5);
+  for (const char* page : {"BookPromotePopUp", "NewsContent"}) {
+    EXPECT_EQ(TopPage(), page);
+    Do("back");
+  }
+  EXPECT_EQ(TopPage(), "Newsfeed");
+}
+
+TEST_F(NotificationsTest, WhatWasListedBecomesEarlierWhenTheNextOneArrives) {
+  Player().InsertPushNotification(Row(PushNotifType::Post, Record().PostList.front().ID));
+  Wait(3);
+  Tap("OnClickNotificationPage");
+  EXPECT_FALSE(Player().IsNotifUnRead() || Shows(ui::Text(12402)));
+  Player().InsertPushNotification(Row(PushNotifType::Notification));
+  Wait(3);
+  Tap("OnClickNotificationPage");
+  EXPECT_TRUE(Shows(ui::Text(12402)));
+  Tap("OnClickNotification#1");
+  EXPECT_EQ(TopPage(), "NewsContent");
+}
+
+}  // namespace
