@@ -108,4 +108,12 @@ TEST_F(CardDeckTest, AnUpgradeTakesItsCoinsAndCopiesOnce) {
   EXPECT_EQ((*std::ranges::find(deck, 1, &core::ActionCard::ID))->Level, 2);
 }
 
+TEST_F(CardDeckTest, PacksAreOfferedOnlyWhileOneIsHeld) {
+  Tap("OnClickCardDeck");
+  EXPECT_FALSE(CanTap("OnClickGacha"));
+  core::ItemBagManager::Get().AddItem(kRunePack, 1);
+  TapAll({"OnClickCardDeck", "OnClickGacha"});
+  EXPECT_EQ(TopPage(), "SkillGachaList");
+}
+
 }  // namespace

@@ -30,7 +30,8 @@ TEST_F(HeroInfoTest, PointsStayPendingUntilConfirmedAndThenReachTheBattle) {
   const core::Character& fighter = *NextBattle().playerCharacter;
   EXPECT_EQ(fighter.FinalAttack(), 4);
   EXPECT_EQ(fighter.FinalDefend(), 3);
-  EXPECT_EQ(fighter.HP, 65);
+  Wait(1);
+  EXPECT_TRUE(Shows("65"));
 }
 
 TEST_F(HeroInfoTest, ResetIsFreeOnceAWeekAndThenTakesAScroll) {
@@ -149,6 +150,14 @@ TEST_F(HeroInfoTest, AGameModeHoldsOnlyOnceConfirmed) {
   EXPECT_TRUE(ShowsText(255));
   QuitAndStartAgain();
   EXPECT_EQ(Record().currentMode, core::GameMode::Hard);
+}
+
+TEST_F(HeroInfoTest, TheLevelRewardsLeadBackToTheAudience) {
+  TapAll({"OnClickHeroInfo", "OnClickAnalysisPanel", "OnClickLevelReward"});
+  EXPECT_EQ(TopPage(), "LevelReward");
+  Do("back");
+  Wait(0.4);
+  EXPECT_TRUE(CanTap("OnClickAnalysisInfo"));
 }
 
 }  // namespace

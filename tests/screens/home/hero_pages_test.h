@@ -17,7 +17,7 @@ namespace test {
 class HeroPagesTest : public ScreenTest {
  protected:
   static constexpr int kStick = 1, kHoodie = 2, kPan = 11, kSmallPhone = 41, kLargePhone = 43, kOre = 91, kCrystal = 93;
-  static constexpr int kResetScroll = 15;
+  static constexpr int kResetScroll = 15, kRunePack = 2001;
 
   // At home, with an empty inventory and bag.
   void SetUp() override {

@@ -66,4 +66,15 @@ TEST_F(ItemBagTest, UsingAnItemTakesOneOfIt) {
   EXPECT_EQ(Inventory().size(), ores);
 }
 
+TEST_F(ItemBagTest, ARunePackLeavesTheBagOnceARuneIsChosen) {
+  ItemBagManager::Get().AddItem(kRunePack, 1);
+  Open();
+  TapAll({"OnClickItem", "OnClickFunctionButton"});
+  EXPECT_EQ(ItemBagManager::Get().CheckItemQuantity(kRunePack), 1);
+  ASSERT_TRUE(WaitFor("OnClickOption"));
+  TapAll({"OnClickOption#0", "OnConfirm"});
+  EXPECT_EQ(TopPage(), "ItemBag");
+  EXPECT_TRUE(ShowsText(115));
+}
+
 }  // namespace
