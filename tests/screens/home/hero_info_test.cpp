@@ -30,8 +30,7 @@ TEST_F(HeroInfoTest, PointsStayPendingUntilConfirmedAndThenReachTheBattle) {
   const core::Character& fighter = *NextBattle().playerCharacter;
   EXPECT_EQ(fighter.FinalAttack(), 4);
   EXPECT_EQ(fighter.FinalDefend(), 3);
-  Wait(1);
-  EXPECT_TRUE(Shows("65"));
+  EXPECT_TRUE(Shows("/65"));
 }
 
 TEST_F(HeroInfoTest, ResetIsFreeOnceAWeekAndThenTakesAScroll) {

@@ -48,8 +48,7 @@ class HeroPagesTest : public ScreenTest {
   // Runs the first story level up to its first battle.
   battle::BattleManager& NextBattle() {
     flow::Game().StartLevel(10001, 0, 0, false, false, false);
-    for (int i = 0; i < 100 && !flow::Game().battleManager; ++i) Wait(0.1);
-    if (!flow::Game().battleManager) throw engine::Error("No battle began");
+    if (!WaitFor("SetBattlePause")) throw engine::Error("No battle began");
     return *flow::Game().battleManager;
   }
 };
