@@ -1,5 +1,8 @@
 #include "screens/battle/sticker_canvas.h"
 
+#include <QImageReader>
+#include <QQmlFile>
+
 #include "engine/resources.h"
 #include "engine/view/window.h"
 #include "screens/battle/ui_hashtag_tag.h"
@@ -11,6 +14,7 @@ namespace {
 // Where the chips first appear: clear of each other and of the pictures, which start in the middle.
 constexpr QPointF kBattleTagPosition(0, 480);
 constexpr QPointF kThemePosition(0, 310);
+constexpr qreal kPictureScale = 1.5;
 
 bool ShowsBin(Sticker sticker) { return sticker == Sticker::Theme || sticker == Sticker::Item; }
 
@@ -42,7 +46,9 @@ void StickerCanvas::SetDoubling(const QUrl& icon) { PlacePicture(Sticker::Doubli
 
 void StickerCanvas::PlacePicture(Sticker sticker, const QUrl& picture) {
   const QUrl source = engine::FindResource("UIComponent/Stickers/PictureSticker.qml");
-  Place(sticker, view::Instantiate<view::Element>(source, this, {{"source", picture}}), {});
+  const QSizeF size = QImageReader(QQmlFile::urlToLocalFileOrQrc(picture)).size() * kPictureScale;
+  const QVariantMap look{{"source", picture}, {"width", size.width()}, {"height", size.height()}};
+  Place(sticker, view::Instantiate<view::Element>(source, this, look), {});
 }
 
 void StickerCanvas::Place(Sticker sticker, view::Element* view, QPointF position) {
