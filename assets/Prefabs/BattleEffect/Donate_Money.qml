@@ -3,7 +3,7 @@ import Glimmercast
 import Kit
 
 // The banner of a donation, which pops out in a spray of coins.
-Element {
+BattleEffectObject {
     id: donation
 
     property alias text: line.text
@@ -40,6 +40,7 @@ Element {
     }
     SequentialAnimation {
         running: true
+        ScriptAction { script: donation.PlayDonateMoney() }
         ParallelAnimation {
             NumberAnimation { target: banner; property: "scale"; from: 0; to: 1; duration: 380; easing.type: Easing.OutBack; easing.overshoot: 2.6 }
             NumberAnimation { target: donation; property: "burst"; to: 1; duration: 1100; easing.type: Easing.OutQuad }

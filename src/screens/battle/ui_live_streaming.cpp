@@ -9,7 +9,6 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "flow/game_controller.h"
-#include "services/resource_loader.h"
 #include "ui/texts.h"
 #include "ui/ui_manager.h"
 
@@ -160,8 +159,6 @@ engine::Routine UILiveStreaming::CreateIcons(int amount, int level, std::vector<
 void UILiveStreaming::PlayDonatePrefab(const QString& account, int money) {
   const QString text = ui::Text(kDonationText, account, "<Color=#FAB32A>$" + QString::number(money) + "</Color>");
   view::Instantiate(Template(core::GlobalDefine::BattleEffectPath + "Donate_Money"), effectView, {{"text", text}});
-  donationSound_.SetClip(services::ResourceLoader::LoadAudio("Donate_Money"));
-  donationSound_.Play();
 }
 
 void UILiveStreaming::CreateSensationPointChange(int changeAmount) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "battle/audience_state.h"
-#include "engine/sound.h"
 #include "screens/battle/live_comments.h"
 #include "tables/enums.h"
 #include "ui/ui_controller_basic.h"
@@ -53,7 +52,6 @@ class UILiveStreaming : public ui::UIControllerBasic {
   int CurrentSensationalPoint = 0;
   float commentTime = 0;
   bool isPause = false;
-  engine::AudioSource donationSound_;
 };
 
 UILiveStreaming& LiveOverlay();
