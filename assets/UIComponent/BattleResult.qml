@@ -9,7 +9,7 @@ UIBattleResult {
     z: 21
     isCache: true
 
-    Shade { color: Theme.alpha(Theme.night, 0.93) }
+    Shade { color: Theme.alpha(Theme.black, 0.93) }
     Item {
         id: rewards
         visible: !page.SkillOptionLayout

@@ -1,5 +1,6 @@
 #include "core/item_bag_manager.h"
 #include "core/player/player_controller.h"
+#include "engine/markup.h"
 #include "flow/game_controller.h"
 #include "screens/battle/ui_battle_result.h"
 #include "screens/battle/ui_hashtag_select.h"
@@ -26,13 +27,13 @@ class LevelSetupTest : public test::ScreenTest {
     StartAtHome();
   }
 
-  static screens::UIHashtagSelect& Setup() { return ui::Page<screens::UIHashtagSelect>(UITAG::HashtagSelect); }
-  static screens::StickerCanvas& Canvas() { return *Setup().tagObjectRoot; }
+  static screens::UIHashtagSelect& Page() { return ui::Page<screens::UIHashtagSelect>(UITAG::HashtagSelect); }
+  static screens::StickerCanvas& Canvas() { return *Page().tagObjectRoot.value(); }
   static int Held(int item) { return core::ItemBagManager::Get().CheckItemQuantity(item); }
 
   void OpenForest(std::vector<int> tags, LevelType type = LevelType::STORY) {
     Record().BattleTags = std::move(tags);
-    Setup().ShowWithRegion(tables::BattleRegionType::Forest, type);
+    Page().ShowWithRegion(tables::BattleRegionType::Forest, type);
     Wait(0.5);
   }
 
@@ -73,7 +74,7 @@ TEST_F(LevelSetupTest, ANewPlayerGoesLiveAndComesHomeWithWhatTheResultShowed) {
   Pick("ShowSelectItemPanel", "OnClickItem");
   Pick("ShowSelectThemePanel", "OnClickTheme");
   Pick("ShowRewardedADPanel", "OnConfirmDoubleCoin");
-  const int theme = Setup().ThemeTag, themes = Held(theme);
+  const int theme = Page().ThemeTag, themes = Held(theme);
   Tap("OnClickGo");
   EXPECT_EQ(Record().levelData.ID, 10001);
   EXPECT_EQ(Held(kCake), cakes - 1);
@@ -107,15 +108,15 @@ TEST_F(LevelSetupTest, ADailyMissionOpensAtTheHardestGradeThatWasWon) {
   for (const auto& [won, level] : cases) {
     Record().FinishedBattleTags = won;
     OpenForest({10001, 30011, 30001, 30002, 30003}, LevelType::DAILYMISSION);
-    EXPECT_EQ(Setup().BattleTag, level);
+    EXPECT_EQ(Page().BattleTag, level);
   }
   Tap("OnClickDifficulty#0");
-  EXPECT_EQ(Setup().BattleTag, 30002);
+  EXPECT_EQ(Page().BattleTag, 30002);
   Pick("ShowSelectDifficultyPanel", "OnClickBattleTag#0");
-  EXPECT_EQ(Setup().BattleTag, 30001);
+  EXPECT_EQ(Page().BattleTag, 30001);
 
   OpenForest({30002, 30003}, LevelType::STORY);
-  EXPECT_EQ(Setup().BattleTag, 30002);
+  EXPECT_EQ(Page().BattleTag, 30002);
   EXPECT_FALSE(CanTap("ShowSelectDifficultyPanel"));
 }
 
@@ -123,7 +124,7 @@ TEST_F(LevelSetupTest, PickersListWhatTheBagHoldsAndCloseBeforeThePage) {
   Record().ItemBag = {};
   OpenForest({10001});
   Tap("ShowSelectThemePanel");
-  EXPECT_TRUE(Shows(ui::Text(115)));
+  EXPECT_TRUE(Shows(engine::ParseMarkup(ui::Text(115)).plain));
   Do("back");
   Wait(0.5);
 
@@ -133,7 +134,7 @@ TEST_F(LevelSetupTest, PickersListWhatTheBagHoldsAndCloseBeforeThePage) {
   EXPECT_TRUE(Shows("x2"));
   EXPECT_FALSE(Shows("x1"));
   Tap("OnClickItem#1");
-  EXPECT_EQ(Setup().ItemTag, kLantern);
+  EXPECT_EQ(Page().ItemTag, kLantern);
   Do("back");
   EXPECT_FALSE(IsShown("HashtagSelect"));
 }
@@ -161,13 +162,13 @@ TEST_F(LevelSetupTest, StickersStayWhereTheyAreDroppedExceptOnTheBin) {
   EXPECT_EQ(Canvas().PositionOf(Sticker::Item), QPointF());
 
   Drag(PlaceOf(Sticker::Theme), Bin());
-  EXPECT_EQ(Setup().ThemeTag, 0);
+  EXPECT_EQ(Page().ThemeTag, 0);
   // Across the bin and out again: the sticker comes back at its own size.
   QQuickItem& item = *Canvas().childItems().last();
   item.setScale(0.8);
   const QPointF beyond = Bin() + QPointF(0, 150);
   Drag(PlaceOf(Sticker::Item), beyond);
-  EXPECT_EQ(Setup().ItemTag, kCake);
+  EXPECT_EQ(Page().ItemTag, kCake);
   EXPECT_EQ(item.scale(), 0.8);
   EXPECT_NEAR(PlaceOf(Sticker::Item).y(), beyond.y(), 3);
 
@@ -175,7 +176,7 @@ TEST_F(LevelSetupTest, StickersStayWhereTheyAreDroppedExceptOnTheBin) {
   Tap("OnClickGo");
   EXPECT_EQ(flow::Game().gamestate, flow::GameState::Home);
   Pick("ShowSelectBattleTagPanel", "OnClickBattleTag");
-  EXPECT_EQ(Setup().BattleTag, 10001);
+  EXPECT_EQ(Page().BattleTag, 10001);
 }
 
 TEST_F(LevelSetupTest, ASecondFingerScalesAndTurnsASticker) {
@@ -192,7 +193,7 @@ TEST_F(LevelSetupTest, ASecondFingerScalesAndTurnsASticker) {
 TEST_F(LevelSetupTest, AWeeklyMissionShowsItsBlockOfFive) {
   for (const int place : {0, 1, 4}) {
     OpenForest({31001 + place}, LevelType::WEEKLYMISSION);
-    const auto& rewards = Setup().findChild<screens::UIWeeklyMissionRewarded*>()->Rewards;
+    const auto& rewards = Page().findChild<screens::UIWeeklyMissionRewarded*>()->Rewards;
     ASSERT_EQ(rewards.size(), 5);
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(rewards.at(i).earlier, i < place);
@@ -206,16 +207,16 @@ TEST_F(LevelSetupTest, EveryRegionWithLevelsHasAPreview) {
   for (const auto& [id, row] : Tables()._LevelTable) levels.emplace(row.RegionType, id);
   for (const auto& [region, id] : levels) {
     Record().BattleTags = {id};
-    Setup().ShowWithRegion(region, LevelType::STORY);
-    EXPECT_EQ(Setup().stageSceneRoot->childItems().size(), 1) << id;
+    Page().ShowWithRegion(region, LevelType::STORY);
+    EXPECT_EQ(Page().stageSceneRoot->childItems().size(), 1) << id;
   }
 }
 
 TEST_F(LevelSetupTest, ChipsFillTheShortestRowAndIgnoreALongPress) {
   OpenForest({10001});
   auto* layout = new screens::UIHashtagLayout;
-  layout->setParent(&Setup());
-  layout->setParentItem(&Setup());
+  layout->setParent(&Page());
+  layout->setParentItem(&Page());
   layout->row_spacing = 150;
   layout->offset = QPointF(0, 1200);
   std::vector<int> tapped;

@@ -98,6 +98,7 @@ TEST_F(StageSelectTest, APinchZoomsTheMapUpToItsLimits) {
 }
 
 TEST_F(StageSelectTest, TheEventEntryLeadsToTheRunningEvent) {
+  Record().isDownloadAsset = true;
   OpenWith({});
   const std::pair<QString, QString> cases[] = {
       {"2022-02-01", "EventReward"}, {"2021-03-10", "EventReward"}, {"2021-08-01", "DungeonEvent"}, {"2022-05-01", ""}};
