@@ -137,6 +137,8 @@ void UIManager::Update() {
 void UIManager::OnBackKey() {
   if (!flow::GameController::Existing() || IsIn(flow::GameState::Restart)) return;
   if (IsIn(flow::GameState::Battle)) return SetBattlePaused(!CreateUIController(UITAG::BattlePause).IsShow());
+  // A key meant for the pause page may come just after the last blow, and must not throw the level away.
+  if (UIStack.empty() && IsIn(flow::GameState::Level)) return;
   if (UIStack.empty()) return engine::Quit();
   UIStack.back()->OnPressBackButton();
   // The feed would cover a running level.
