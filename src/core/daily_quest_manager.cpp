@@ -1,14 +1,13 @@
 #include "core/daily_quest_manager.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "core/equipment_manager.h"
 #include "core/global_define.h"
 #include "core/item_bag_manager.h"
 #include "core/player/player_controller.h"
 #include "core/presenter.h"
+#include "core/saturating.h"
 #include "engine/format.h"
 
 namespace core {
@@ -58,8 +57,7 @@ const std::vector<DailyQuestStruct>& DailyQuestManager::DailyQuest() const { ret
 void DailyQuestManager::UpdateDailyQuestProgress(DailyQuestType type, int targetID, int quantity) {
   for (DailyQuestStruct& quest : Record().DailyQuestList) {
     if (!quest.Data() || quest.Data()->Type != type) continue;
-    const std::int64_t progress = std::int64_t{quest.Progress} + Gain(*quest.Data(), targetID, quantity);
-    quest.Progress = static_cast<int>(std::min<std::int64_t>(progress, std::numeric_limits<int>::max()));
+    quest.Progress = SaturatingSum(quest.Progress, Gain(*quest.Data(), targetID, quantity));
   }
 }
 

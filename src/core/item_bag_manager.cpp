@@ -7,6 +7,7 @@
 #include "core/equipment_manager.h"
 #include "core/gacha_manager.h"
 #include "core/presenter.h"
+#include "core/saturating.h"
 #include "core/save_port.h"
 
 namespace core {
@@ -52,7 +53,7 @@ void AddUpByPicture(std::vector<RewardLine>& lines, const RewardLine& prize) {
 const ItemCounts& ItemBagManager::Bag() const { return Record().ItemBag; }
 
 void ItemBagManager::AddItem(int id, int quantity) {
-  const int count = CheckItemQuantity(id) + quantity;
+  const int count = SaturatingSum(CheckItemQuantity(id), quantity);
   if (count > 0) Record().ItemBag[id] = count;
   if (count == 0) Record().ItemBag.erase(id);
   // Even a refused consumption counts for the quests.

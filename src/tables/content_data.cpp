@@ -5,7 +5,9 @@
 namespace tables {
 
 QString ContentData::Text(SystemLanguage language) const {
-  const auto found = textDic.find(language);
+  if (language == SystemLanguage::ChineseTraditional) language = SystemLanguage::Chinese;
+  // A stored code that names none of our languages must not blank every screen, the language buttons included.
+  const auto found = textDic.find(textDic.contains(language) ? language : SystemLanguage::English);
   return found == textDic.end() ? QString() : found->second;
 }
 

@@ -44,13 +44,32 @@ std::vector<QStringView> SplitCsvLine(QStringView line) {
   return cells;
 }
 
+CsvGrid SplitCsvGrid(const QString& name, QStringView csvText) {
+  CsvGrid grid;
+  for (QStringView line : csvText.split(u"\r\n")) grid.emplace_back(name, int(grid.size()) + 1, line);
+  return grid;
+}
+
+void DebugOutputGrid(const CsvGrid& grid) {
+  int width = 0;
+  for (const CsvLine& line : grid) {
+    while (!line.Absent(width)) ++width;
+  }
+  QString text;
+  for (const CsvLine& line : grid) {
+    for (int column = 0; column < width; ++column) text += line.Value<QString>(column) + '|';
+    text += '\n';
+  }
+  engine::LogInfo(text);
+}
+
 CsvLine::CsvLine(QString file, int number, QStringView text)
     : file_(std::move(file)), number_(number), cells_(SplitCsvLine(text)) {}
 
 // Lines and columns are counted from 1, as an editor shows them.
 void CsvLine::Fail(int column, const QString& problem) const {
-  throw engine::Error(
-      QString("%1.csv, line %2, column %3: %4").arg(file_, QString::number(number_), QString::number(column + 1), problem));
+  throw engine::Error(QString("%1.csv, line %2, column %3: %4")
+                          .arg(file_, QString::number(number_), QString::number(column + 1), problem));
 }
 
 void CsvLine::ReadOne(int column, QString& field) const {

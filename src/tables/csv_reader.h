@@ -61,7 +61,7 @@ class CsvLine {
   [[noreturn]] void Refuse(int column, QStringView text, const QString& expected) const;
 
   template <class Enum>
-    requires std::is_enum_v<Enum>
+  requires std::is_enum_v<Enum>
   void Parse(int column, QStringView text, Enum& field) const {
     const std::optional<Enum> member = engine::ParseEnum<Enum>(text);
     if (!member) Refuse(column, text, QString("a member of ") + QMetaEnum::fromType<Enum>().name());
@@ -78,15 +78,22 @@ class CsvLine {
   std::vector<QStringView> cells_;
 };
 
+// A file's lines, the header first. They point into the file's text.
+using CsvGrid = std::vector<CsvLine>;
+
+CsvGrid SplitCsvGrid(const QString& name, QStringView csvText);
+// Logs how a file was cut, for whoever edits a table: every line at the grid's full width, each cell followed by "|".
+void DebugOutputGrid(const CsvGrid& grid);
+
 template <class Row>
 struct CSVReader {
   // A later line with the same id replaces the earlier row in its place.
   static Table<Row> loadTable(const QString& name, QStringView inputCsvFile) {
     Table<Row> table;
-    const QList<QStringView> lines = inputCsvFile.split(u"\r\n");
-    for (int index = 1; index < lines.size(); ++index) {
+    const CsvGrid grid = SplitCsvGrid(name, inputCsvFile);
+    for (std::size_t index = 1; index < grid.size(); ++index) {
       Row row;
-      row.LoadTable(CsvLine(name, index + 1, lines[index]));
+      row.LoadTable(grid[index]);
       const int id = row.Id;
       table[id] = std::move(row);
     }

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "core/gallery_manager.h"
+#include "core/item_bag_manager.h"
 #include "core/record/save_system.h"
 #include "engine/preferences.h"
 #include "platform/analytics.h"
@@ -28,6 +29,49 @@ TEST_F(PlayerEconomy, CoinsNeverLeaveTheirRangeAndARefusalHasNoEffect) {
   EXPECT_EQ(Record().Coin, 0);
   EXPECT_TRUE(saves.isFlagRaised);
   EXPECT_EQ(screens.coinUpdates, 1);
+}
+
+TEST_F(PlayerEconomy, CountsStopAtTheirBoundAndNeverTurnNegative) {
+  UseTables({{"PlayerRune", {"Id=1, SkillID=1"}}, {"PlayerSkill", {"Id=1"}}});
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (int amount : {kMost - 1, 5}) {
+    ItemBagManager::Get().AddItem(5, amount);
+    Player().AddToCardPool(MakePlayerCard(1, amount));
+    Player().AddEventScore(amount, tables::EventRewardType::NewYear);
+    Player().CoinEarnRecord(amount);
+  }
+  Record().SubscriberTypeDic[tables::SubscriberType::Fan] = kMost;
+  Record().AddSubscriber(100);
+
+  EXPECT_EQ(ItemBagManager::Get().CheckItemQuantity(5), kMost);
+  EXPECT_EQ(Hero().CardPool[0]->Count, kMost);
+  EXPECT_EQ(Player().GetEventScore(tables::EventRewardType::NewYear), kMost);
+  EXPECT_EQ(Player().coinEarnPerBattle, kMost);
+  EXPECT_EQ(Record().GetSubscriberCountByType(tables::SubscriberType::Total), kMost);
+}
+
+TEST_F(PlayerEconomy, ASavedCardWhoseRowIsGoneCannotBeUpgraded) {
+  const auto card = std::make_shared<ActionCard>();
+  card->ID = 77;
+  card->Owner = tables::CharacterType::Player;
+  card->Count = 9;
+  EXPECT_FALSE(Player().UpgradeCard(card));
+  EXPECT_EQ(card->Count, 9);
+  ExpectError("_PlayerActionCardTable, ID = 77");
+}
+
+TEST_F(PlayerEconomy, ARuneTakenOffTheBoardNoLongerPaysForItsSupports) {
+  UseTables({{"PlayerRune", {"Id=1, Type=Skill, SkillID=1", "Id=101, Type=Support, SkillID=101"}},
+             {"PlayerSkill", {"Id=1, Cost=2"}},
+             {"RuneSupport", {"Id=101, CostConstant=1"}}});
+  const CardPtr skill = MakePlayerCard(1);
+  Hero().CardPool = {skill, MakePlayerCard(101)};
+  Hero().EquipRune(604, skill);
+  Hero().EquipRune(605, Hero().CardPool[1]);
+  Hero().ApplyRuneEffect();
+  ASSERT_EQ(skill->Cost(), 3);
+  Hero().RemoveRune(604);
+  EXPECT_EQ(skill->Cost(), 2);
 }
 
 TEST_F(PlayerEconomy, EarningIsReportedAndBothDirectionsCountForQuests) {

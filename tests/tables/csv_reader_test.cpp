@@ -29,6 +29,11 @@ std::string LoadError(const QString& rows) {
   return "loaded";
 }
 
+TEST_F(CsvReaderTest, TheGridIsLoggedAtItsFullWidth) {
+  DebugOutputGrid(SplitCsvGrid("Test", u"Id\r\n1,\"a,b\""));
+  EXPECT_TRUE(WasLogged("Id||\n1|a,b|\n"));
+}
+
 TEST_F(CsvReaderTest, CutsALineIntoCells) {
   const std::pair<QString, QStringList> cases[] = {
       {"", {}},

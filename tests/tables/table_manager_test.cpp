@@ -65,6 +65,10 @@ TEST_F(TableManagerTest, TextsFollowThePlayer) {
   EXPECT_EQ(Tables().GetLocaliztionText(1), "剑");
   EXPECT_EQ(Tables().GetAccountText(10001), "Ada");
   EXPECT_EQ(Tables().GetAccountText(10002), "猫");
+  player.language = SystemLanguage::ChineseTraditional;
+  EXPECT_EQ(Tables().GetLocaliztionText(1), "劍");
+  player.language = static_cast<SystemLanguage>(7);
+  EXPECT_EQ(Tables().GetAccountText(10002), "Cat");
 }
 
 TEST_F(TableManagerTest, AMissingIdIsLoggedAndGivesNothing) {

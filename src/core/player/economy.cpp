@@ -7,6 +7,7 @@
 #include "core/global_define.h"
 #include "core/player/player_controller.h"
 #include "core/presenter.h"
+#include "core/saturating.h"
 #include "core/save_port.h"
 #include "platform/analytics.h"
 
@@ -53,16 +54,18 @@ void PlayerController::LogCoinsSpent(const QString& itemName, int price) const {
 
 void PlayerController::ResetBattleEarnRecord() { coinEarnPerBattle = subscriberEarnPerBattle = 0; }
 
-void PlayerController::CoinEarnRecord(int amount) { coinEarnPerBattle += amount; }
+void PlayerController::CoinEarnRecord(int amount) { coinEarnPerBattle = SaturatingSum(coinEarnPerBattle, amount); }
 
-void PlayerController::SubscribeEarnRecord(int amount) { subscriberEarnPerBattle += amount; }
+void PlayerController::SubscribeEarnRecord(int amount) {
+  subscriberEarnPerBattle = SaturatingSum(subscriberEarnPerBattle, amount);
+}
 
 void PlayerController::AddToCardPool(const CardPtr& ac) {
   std::vector<CardPtr>& pool = gameData->playerCharacter.CardPool;
   bool isKnown = false;
   for (const CardPtr& card : pool) {
     if (card->ID != ac->ID) continue;
-    card->AddCount(ac->Count);
+    card->Count = SaturatingSum(card->Count, ac->Count);
     isKnown = true;
   }
   if (!isKnown) {
@@ -73,13 +76,15 @@ void PlayerController::AddToCardPool(const CardPtr& ac) {
 }
 
 bool PlayerController::UpgradeCard(const CardPtr& ac) {
+  const tables::ActionCardTableData* row = ac->ACTableDataCache();
+  if (!row) return false;  // A saved card can outlive its row.
   const int price = ac->GetPrice();
   if (!ac->IsLevelUpAvaliable() || !AddCoin(-price)) return false;
   ac->AddCount(-ac->LevelUpCount());
   ac->AddLevel(1);
   LogCoinsSpent("UpgradeCard", price);
   CountForQuests(DailyQuestType::SkillUpgrade);
-  const tables::RuneSkillType colour = ac->ACTableDataCache()->RuneSkillType;
+  const tables::RuneSkillType colour = row->RuneSkillType;
   if (colour == tables::RuneSkillType::Yellow) CountForQuests(DailyQuestType::YellowSkillUpgrade);
   if (colour == tables::RuneSkillType::Blue) CountForQuests(DailyQuestType::BlueSkillUpgrade);
   if (colour == tables::RuneSkillType::Purple) CountForQuests(DailyQuestType::PurpleSkillUpgrade);

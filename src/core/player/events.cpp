@@ -4,6 +4,7 @@
 #include "core/global_define.h"
 #include "core/player/player_controller.h"
 #include "core/player/track_rewards.h"
+#include "core/saturating.h"
 
 namespace core {
 namespace {
@@ -59,7 +60,7 @@ std::optional<Ladder> RunningLadder(GameData& record) {
 }  // namespace
 
 void PlayerController::AddEventScore(int count, EventRewardType type) {
-  if (int* score = ProgressOf(type, *gameData).score) *score += count;
+  if (int* score = ProgressOf(type, *gameData).score) *score = SaturatingSum(*score, count);
 }
 
 int PlayerController::GetEventScore(EventRewardType type) const {

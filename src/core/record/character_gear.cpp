@@ -25,6 +25,12 @@ const auto& SlotsOf(const Character& hero) {
   return Tables()._PhoneEquipmentTable.at(hero.GetExtendPhoneEquipment()).SlotData;
 }
 
+// An owned rune leaves its supports behind. A phone's fixed rune keeps them: it comes off once it is in the deck.
+void LeaveSlot(const Character& hero, const CardPtr& card) {
+  card->CurrentEquipSlot = ActionCard::kNoSlot;
+  if (std::ranges::count(hero.CardPool, card) > 0) card->CleanSupportList();
+}
+
 int BonusOf(const tables::EquipmentTableData& row, int level, BasicParameterType type) {
   switch (type) {
     case BasicParameterType::ATK: return row.AdditionalATK + row.LevelATK * level;
@@ -134,7 +140,7 @@ void Character::EquipRune(int slotIndex, CardPtr selectRune) {
     if (card->CurrentEquipSlot == slotIndex) card->CurrentEquipSlot = ActionCard::kNoSlot;
   }
   CardPtr& held = EquipedRune[slotIndex];
-  if (held) held->CurrentEquipSlot = ActionCard::kNoSlot;
+  if (held) LeaveSlot(*this, held);
   held = std::move(selectRune);
   held->CurrentEquipSlot = slotIndex;
   SavePort::Get().SetSaveFlag();
@@ -143,7 +149,7 @@ void Character::EquipRune(int slotIndex, CardPtr selectRune) {
 void Character::RemoveRune(int slotIndex) {
   const CardPtr* held = EquipedRune.find(slotIndex);
   if (!held) return;
-  (*held)->CurrentEquipSlot = ActionCard::kNoSlot;
+  LeaveSlot(*this, *held);
   EquipedRune.erase(slotIndex);
   SavePort::Get().SetSaveFlag();
 }
@@ -173,7 +179,8 @@ void Character::ApplyRuneEffect() {
     card->CleanSupportList();
     if (card->Type() != RuneType::Skill) continue;
     for (const auto& [otherSlot, other] : EquipedRune) {
-      if (GlobalDefine::DistanceOfRune(slot, otherSlot) == 1 && other->Type() == RuneType::Support) card->AddSupport(other);
+      if (GlobalDefine::DistanceOfRune(slot, otherSlot) == 1 && other->Type() == RuneType::Support)
+        card->AddSupport(other);
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "core/global_define.h"
 #include "core/player/player_controller.h"
+#include "core/saturating.h"
 #include "engine/enum_names.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
@@ -41,7 +42,8 @@ void GameData::InitGameData() {
   }
   {
     using enum SubscriberType;
-    for (auto type : {Total, Anti, Enterain, Fan, Knowledge, Tech, Donater, Foodie, Normal}) SubscriberTypeDic[type] = 0;
+    for (auto type : {Total, Anti, Enterain, Fan, Knowledge, Tech, Donater, Foodie, Normal})
+      SubscriberTypeDic[type] = 0;
   }
   IsPlayMusic = IsPlaySE = true;
   RewardedADCounter = 0;
@@ -59,7 +61,7 @@ void GameData::InitGameData() {
 int GameData::GetSubscriberCountByType(SubscriberType type) const {
   int count = 0;
   for (const auto& [kind, subscribers] : SubscriberTypeDic) {
-    if (type == SubscriberType::Total || type == kind) count += subscribers;
+    if (type == SubscriberType::Total || type == kind) count = SaturatingSum(count, subscribers);
   }
   return count;
 }
@@ -89,7 +91,8 @@ void GameData::AddSubscriber(int value) {
     for (const auto& [type, weight] : weights) {
       draw -= weight;
       if (draw >= 0) continue;
-      ++SubscriberTypeDic[type];
+      int& subscribers = SubscriberTypeDic[type];
+      subscribers = SaturatingSum(subscribers, 1);
       break;
     }
   }
