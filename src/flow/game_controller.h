@@ -56,6 +56,10 @@ class GameController : public engine::Singleton<GameController> {
   // Forgets every preference, the record among them, and restarts as on a new device.
   void ResetGame();
 
+  // For developers: fills the current record with every rune, item, piece of equipment and game mode.
+  static void SetDemoData();
+  static int GetHighScore();
+
   GameState gamestate = GameState::None;
   std::shared_ptr<battle::BattleManager> battleManager;  // of the level's latest battle; none before the first
   std::unique_ptr<battle::AudienceManager> audienceManager = std::make_unique<battle::AudienceManager>();

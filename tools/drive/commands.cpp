@@ -8,6 +8,7 @@
 #include "engine/enum_names.h"
 #include "engine/view/window.h"
 #include "flow/game_controller.h"
+#include "map/map_scene.h"
 #include "ui/ui_manager.h"
 
 namespace drive {
@@ -55,6 +56,11 @@ void Open(const QString& name) {
   engine::RunFrames(1);
 }
 
+void OpenMap(int id) {
+  if (!map::MapScene::Open(id)) throw Error(QString("Map %1 cannot be read").arg(id));
+  engine::RunFrames(2);
+}
+
 void SetClock(const QString& text) {
   const auto date = engine::ParseDate(text);
   if (!date) throw Error(text + " is not a date such as 2022-02-01T10:00:00");
@@ -82,6 +88,7 @@ const std::map<QString, void (*)(const Arguments&)> kCommands = {
     {"resume", [](const Arguments&) { SetPaused(false); }},
     {"clock", [](const Arguments& a) { SetClock(a.Word(0)); }},
     {"open", [](const Arguments& a) { Open(a.Word(0)); }},
+    {"map", [](const Arguments& a) { OpenMap(static_cast<int>(a.Number(0))); }},
     {"shot", [](const Arguments& a) { Shoot(a.rest); }},
 };
 
@@ -119,7 +126,9 @@ QString GameStateName() {
   return engine::EnumName(game ? game->gamestate : flow::GameState::None);
 }
 
-QStringList StackedPages() { return ui::UIManager::Existing() ? NamesOf(ui::UIManager::Existing()->Stack()) : QStringList(); }
+QStringList StackedPages() {
+  return ui::UIManager::Existing() ? NamesOf(ui::UIManager::Existing()->Stack()) : QStringList();
+}
 
 QStringList ShownPages() {
   return ui::UIManager::Existing() ? NamesOf(ui::UIManager::Existing()->ShownPages()) : QStringList();

@@ -1,0 +1,6 @@
+import QtQuick
+import "../Pieces"
+
+Meadow {
+    source: Qt.resolvedUrl("Forest_Green_001.svg")
+}

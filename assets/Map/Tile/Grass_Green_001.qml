@@ -1,0 +1,6 @@
+import QtQuick
+import "../Pieces"
+
+Meadow {
+    source: Qt.resolvedUrl("Grass_Green_001.svg")
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import "../Pieces"
+
+Meadow {
+    source: Qt.resolvedUrl("Path_001.svg")
+}

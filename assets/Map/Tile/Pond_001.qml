@@ -1,0 +1,6 @@
+import QtQuick
+import "../Pieces"
+
+Slab {
+    source: Qt.resolvedUrl("Pond_001.svg")
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import "../Pieces"
+
+Cutout {
+    source: Qt.resolvedUrl("Message_001.svg")
+    frame: Qt.rect(-1.9, -2.9, 3.8, 3.8)
+    bob: 0.18
+}
