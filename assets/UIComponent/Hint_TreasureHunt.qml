@@ -3,5 +3,5 @@ import "Rewards"
 EventHint {
     banner: "PageBanner/TreasureHunt.svg"
     firstText: 17800
-    pictures: ["ItemIcon/Item_FireflyLantern.svg", "ItemIcon/Item_ZoomSoda.svg", "ItemIcon/Item_StarlitChest.svg"]
+    pictures: ["ItemIcon/Item_FireflyLantern.svg", "ItemIcon/Item_AllNighter.svg", "ItemIcon/Item_StarlitChest.svg"]
 }
