@@ -36,18 +36,6 @@ struct Arguments {
   QPointF Point(int index) const { return {Number(index), Number(index + 1)}; }
 };
 
-// `target` is NAME or NAME#K.
-QPointF Locate(const QString& target) {
-  const QString name = target.section('#', 0, 0);
-  int skipped = target.section('#', 1).toInt();
-  for (QQuickItem* control : Controls()) {
-    if (control->objectName() != name || skipped-- > 0) continue;
-    if (const auto point = Reach(control)) return *point;
-    break;
-  }
-  throw Error("No control " + target + " can be tapped");
-}
-
 void Open(const QString& name) {
   const auto tag = engine::ParseEnum<ui::UITAG>(name);
   if (!tag) throw Error("There is no page named " + name);
@@ -109,6 +97,17 @@ QJsonObject State() {
 }
 
 }  // namespace
+
+QPointF Locate(const QString& target) {
+  const QString name = target.section('#', 0, 0);
+  int skipped = target.section('#', 1).toInt();
+  for (QQuickItem* control : Controls()) {
+    if (control->objectName() != name || skipped-- > 0) continue;
+    if (const auto point = Reach(control)) return *point;
+    break;
+  }
+  throw Error("No control " + target + " can be tapped");
+}
 
 QJsonObject Run(const QString& line) try {
   const QString name = line.section(' ', 0, 0);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,9 @@ namespace drive {
 
 // Runs one line, such as "tap OnClickNews", and gives its answer: {"ok":true,…} or {"ok":false,"error":"…"}.
 QJsonObject Run(const QString& line);
+
+// Where a tap reaches the control NAME or NAME#K. Throws when none does.
+QPointF Locate(const QString& target);
 
 // What the command `state` reports.
 QString GameStateName();

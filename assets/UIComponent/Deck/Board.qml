@@ -38,6 +38,7 @@ Item {
                 width: parent.width
                 height: parent.height * 0.75
                 onTapped: board.page.OnClickSlot(entry.SlotTag)
+                onReleased: board.page.OnPressUpSlot()
                 onHeld: board.page.OnPressDownSlot(entry.SlotTag)
 
                 Picture {

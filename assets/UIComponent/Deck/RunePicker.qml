@@ -59,6 +59,7 @@ Panel {
                 objectName: "OnPressDownRune"
                 width: GridView.view.cellWidth
                 height: GridView.view.cellHeight
+                onReleased: panel.page.OnPressUpRune()
                 onTapped: panel.page.OnPressDownRune(index)
 
                 RuneCard {

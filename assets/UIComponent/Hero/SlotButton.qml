@@ -9,10 +9,13 @@ PressSlot {
     property alias name: area.objectName
     default property alias content: area.data
 
+    signal released
+
     Tappable {
         id: area
         anchors.fill: parent
         onPressed: slot.OnPointerDown()
+        onReleased: slot.released()
         onCanceled: slot.OnPointerCancel()
         onTapped: slot.OnClickSlot()
     }

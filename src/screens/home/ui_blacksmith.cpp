@@ -116,10 +116,12 @@ void UIBlacksmith::OnConfirmEnchant() {
   const EquipmentManager& smith = EquipmentManager::Get();
   if (core::Record().Coin < smith.GetEnchantCost(enchantTarget)) return ui::ShowNotice(Text(kTooFewCoinsText));
   if (materialList.empty()) return ui::ShowNotice(Text(kNoMaterialText));
-  if (smith.GetEnhanceProbability(materialList, enchantTarget).at(EquipmentEnhanceState::Fail) > 0) {
-    return ui::AskQuestion(Text(kMayBreakQuestion), Guard([this] { ContinueEnhance(); }));
-  }
-  ContinueEnhance();
+  const bool mayBreak = smith.GetEnhanceProbability(materialList, enchantTarget).at(EquipmentEnhanceState::Fail) > 0;
+  mayBreak ? HintForWeaponMissing() : ContinueEnhance();
+}
+
+void UIBlacksmith::HintForWeaponMissing() {
+  ui::AskQuestion(Text(kMayBreakQuestion), Guard([this] { ContinueEnhance(); }));
 }
 
 void UIBlacksmith::ContinueEnhance() {

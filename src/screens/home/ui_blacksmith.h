@@ -48,6 +48,7 @@ class UIBlacksmith : public ui::UIControllerBasic {
   void SetProbabilityBar();
   void OnSelectTargetEquipment(const Pieces& answer);
   void OnSelectMaterial(const Pieces& answer);
+  void HintForWeaponMissing();
   void ContinueEnhance();
   void OnConfirmResult(core::EquipmentEnhanceState state);
   void ResumeToSlelectMaterialPhase();

@@ -56,7 +56,7 @@ void UIBlacksmithSelect::OnClickSelectItem(int index) {
   const core::EquipmentPtr& piece = material.at(index);
   if (std::ranges::count(marked_, piece) == 0) {
     if (IsSingleSelect) marked_.clear();
-    if (std::ssize(marked_) >= kMostMaterials) return;
+    if (GetCurrentSelectCount() >= kMostMaterials) return;
   }
   Toggle(marked_, piece);
   Toggle(selectList, piece);
@@ -69,7 +69,7 @@ void UIBlacksmithSelect::ShowMarks() {
     item.isMarked = std::ranges::count(marked_, material[i]) > 0;
     objectList.Set(i, std::move(item));
   }
-  SelectCount = engine::Format("{0}/{1}", static_cast<int>(marked_.size()), kMostMaterials);
+  SelectCount = engine::Format("{0}/{1}", GetCurrentSelectCount(), kMostMaterials);
 }
 
 }  // namespace screens

@@ -45,6 +45,7 @@ class UIBlacksmithSelect : public view::Element {
  private:
   void SetSelectItem(const core::EquipmentPtr& target);
   void ShowMarks();
+  int GetCurrentSelectCount() const { return static_cast<int>(marked_.size()); }
 
   std::function<void(const Pieces&)> Callback;
   Pieces material;  // cell i shows entry i

@@ -54,6 +54,7 @@ TEMPLATE_TYPE(UICardDeck);
 
 void UICardDeck::Show() {
   UIControllerBasic::Show();
+  UpdateGrid();
   UpdatePage();
   CloseSelectUI();
   CloseSelectInfoUI();
@@ -78,14 +79,15 @@ void UICardDeck::UpdatePage() {
 
 void UICardDeck::OnPressBackButton() { isSelectUIShow ? CloseSelectUI() : Close(); }
 
+void UICardDeck::UpdateGrid() {
+  QPolygonF centres;
+  for (const auto& [tag, preset] : Board()) centres << PositionOf(tag);
+  SlotArea = centres.boundingRect();
+}
+
 void UICardDeck::UpdateRunes() {
   std::vector<RuneSlot> board;
-  QPolygonF centres;
-  for (const auto& [tag, preset] : Board()) {
-    board.push_back(SlotOf(tag, preset));
-    centres << board.back().position;
-  }
-  SlotArea = centres.boundingRect();
+  for (const auto& [tag, preset] : Board()) board.push_back(SlotOf(tag, preset));
   RuneSlots.Assign(std::move(board));
 }
 
@@ -106,6 +108,10 @@ void UICardDeck::OnClickSlot(int tag) {
   SelectedFrame = CurrentSelectedSlotTag = tag;
   CloseSelectInfoUI();
   if (const CardPtr card = RuneIn(tag)) ShowSelectInfoUI(card);
+  ShowSelectUI();
+}
+
+void UICardDeck::ShowSelectUI() {
   isSelectUIShow = true;
   UpdatePool();
 }
@@ -117,6 +123,11 @@ void UICardDeck::OnPressDownSlot(int tag) {
 void UICardDeck::OnPressDownRune(int index) { ShowSelectInfoUI(Hero().CardPool.at(index)); }
 
 void UICardDeck::ShowSelectInfoUI(const CardPtr& ac) {
+  UpdateInfomation(ac);
+  SelectInfoPage = true;
+}
+
+void UICardDeck::UpdateInfomation(const CardPtr& ac) {
   SkillDescription = ac->Description() + "\n\n" + ui::Text(kCopiesText) + QString::number(ac->Count) + "/" +
                      QString::number(ac->LevelUpCount());
   SkillName = ac->Name() + "  Lv" + QString::number(ac->Level);
@@ -127,7 +138,6 @@ void UICardDeck::ShowSelectInfoUI(const CardPtr& ac) {
   FunctionButtonText = ui::Text(RuneIn(CurrentSelectedSlotTag) == ac ? kTakeOffText : kEquipText);
   UpgradeButton = ac->IsLevelUpAvaliable();
   currentSelectRune = ac;
-  SelectInfoPage = true;
 }
 
 void UICardDeck::OnClickEquip() {

@@ -50,6 +50,9 @@ class UICardDeck : public ui::UIControllerBasic {
   Q_INVOKABLE void OnClickSlot(int tag);
   Q_INVOKABLE void OnPressDownSlot(int tag);
   Q_INVOKABLE void OnPressDownRune(int index);
+  // A release comes before the tap that it may complete, so only a hold's details go away with it.
+  Q_INVOKABLE void OnPressUpSlot() { CloseSelectInfoUI(); }
+  Q_INVOKABLE void OnPressUpRune() { CloseSelectInfoUI(); }
   Q_INVOKABLE void CloseSelectUI() { isSelectUIShow = false; }
   Q_INVOKABLE void CloseSelectInfoUI() { SelectInfoPage = false; }
   Q_INVOKABLE void OnClickEquip();
@@ -58,10 +61,13 @@ class UICardDeck : public ui::UIControllerBasic {
   Q_INVOKABLE void OnClickGacha();
 
  private:
+  void UpdateGrid();
   void UpdateRunes();
   void UpdatePool();
   void ShowDueTutorial();
+  void ShowSelectUI();
   void ShowSelectInfoUI(const core::CardPtr& ac);
+  void UpdateInfomation(const core::CardPtr& ac);
 
   int CurrentSelectedSlotTag = core::ActionCard::kNoSlot;
   core::CardPtr currentSelectRune;

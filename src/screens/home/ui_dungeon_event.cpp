@@ -24,7 +24,7 @@ using ui::UITAG;
 constexpr int kTopFloor = 50;
 constexpr int kContinueText = 52, kStartText = 322, kFloorText = 323, kResetDoneText = 332;
 constexpr int kCoinsText = 184, kShortfallText = 336, kSubscribersText = 337;
-constexpr int kBuffHelp = 324, kResetHelp = 326;  // a title; its text has the next id
+constexpr int kBuffHelp = 324, kResetHelp = 326;
 
 std::vector<int> CollectedSkills(EventRewardType type) {
   if (type == EventRewardType::Dungeon) return core::Record().DungeonEventData.CurrentBattleState;
@@ -42,8 +42,6 @@ DungeonBuff BuffOf(int playerSkillID, int quantity) {
           .Title = Tables().GetPlayerSkillContentText(skill.NameID),
           .Content = GlobalDefine::GetSkillDesBySkillForPlayer(playerSkillID, 1)};
 }
-
-void ShowInfo(int title) { ui::Page<ui::UIGameInfo>(UITAG::GameInfo).Show(title, title + 1); }
 
 }  // namespace
 
@@ -78,8 +76,8 @@ void UIDungeonEvent::OnClickHint() {
   }
 }
 
-void UIDungeonEvent::OnClickBuffInfo() { ShowInfo(kBuffHelp); }
-void UIDungeonEvent::OnClickResetInfo() { ShowInfo(kResetHelp); }
+void UIDungeonEvent::OnClickBuffInfo() { ui::ShowGameInfo(kBuffHelp); }
+void UIDungeonEvent::OnClickResetInfo() { ui::ShowGameInfo(kResetHelp); }
 
 void UIDungeonEvent::OnClickBuffList() {
   engine::OrderedMap<int, int> counts;

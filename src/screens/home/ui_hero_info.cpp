@@ -21,7 +21,7 @@ using ui::UITAG;
 
 constexpr int kResetScroll = 15;
 constexpr int kFreeResetQuestion = 202, kScrollResetQuestion = 268, kNoResetLeftText = 269;
-constexpr int kHelpTitle = 203, kHelpText = 204;
+constexpr int kAudienceHelp = 203;
 
 }  // namespace
 
@@ -137,7 +137,7 @@ void UIHeroInfo::SetAnalysis() {
   AnalysisReddot = Player().IsLevelRewardReady();
 }
 
-void UIHeroInfo::OnClickAnalysisInfo() { ui::Page<ui::UIGameInfo>(UITAG::GameInfo).Show(kHelpTitle, kHelpText); }
+void UIHeroInfo::OnClickAnalysisInfo() { ui::ShowGameInfo(kAudienceHelp); }
 void UIHeroInfo::OnClickLevelReward() { ui::Page(UITAG::LevelReward).Show(); }
 
 void UIHeroInfo::SetOverlay(Overlay overlay) {

@@ -87,10 +87,9 @@ void UIHomePage::OnClickNotificationPage() {
 void UIHomePage::OnClickStore() { OpenTab({.page = UITAG::StorePage, .checksDots = false}); }
 
 void UIHomePage::OnClickInfo() {
-  constexpr int kHeroHelp = 203, kMapHelp = 234;  // a title; its text has the next id
+  constexpr int kHeroHelp = 203, kMapHelp = 234;
   if (homePageState == HomePageState::Normal) return;
-  const int title = homePageState == HomePageState::HeroInfo ? kHeroHelp : kMapHelp;
-  ui::Page<ui::UIGameInfo>(UITAG::GameInfo).Show(title, title + 1);
+  ui::ShowGameInfo(homePageState == HomePageState::HeroInfo ? kHeroHelp : kMapHelp);
 }
 
 }  // namespace screens

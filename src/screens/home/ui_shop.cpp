@@ -12,7 +12,6 @@
 #include "services/image_loader.h"
 #include "ui/popups/text_pop_up.h"
 #include "ui/texts.h"
-#include "ui/ui_manager.h"
 
 namespace screens {
 namespace {
@@ -43,7 +42,8 @@ ShopGood TileOf(const core::CommodityItemData& stock) {
   if (row.Type == CommodityType::Equipment) {
     const tables::EquipmentTableData& piece = Tables()._EquipmentTable.at(row.ReferenceID);
     good.ItemImage = ImageLoader::LoadEquipmentImageByName(row.ImageName);
-    good.EquipmentIndicator = ImageLoader::LoadEquipmentImageByName(engine::EnumName(piece.EquipmentType));
+    if (piece.EquipmentType != tables::EquipmentType::None)
+      good.EquipmentIndicator = ImageLoader::LoadEquipmentImageByName(engine::EnumName(piece.EquipmentType));
     good.ProductContent += EquipmentInfo::Of(row.ReferenceID, 0).statLines;
   } else {
     good.ItemImage = row.Type == CommodityType::Skill ? ImageLoader::LoadRuneImageByFilename(row.ImageName)
@@ -118,8 +118,7 @@ void UIShop::Deliver(const CommodityTableData& good) {
   if (good.Type == CommodityType::Item) {
     if (CheckInstantUse(Tables()._ItemTable.at(id).FunctionType)) {
       ui::AskQuestion(
-          ui::Text(kUseNowText), [id] { core::ItemBagManager::Get().OnUseItem(id, false); },
-          Guard([this] { NotUseItemDirectly(); }));
+          ui::Text(kUseNowText), [id] { OnUseItemInstantly(id); }, Guard([this] { NotUseItemDirectly(); }));
     }
     core::ItemBagManager::Get().AddItem(id, good.Amount);
   } else if (good.Type == CommodityType::Skill) {
@@ -134,6 +133,8 @@ void UIShop::Deliver(const CommodityTableData& good) {
   }
 }
 
+void UIShop::OnUseItemInstantly(int itemID) { core::ItemBagManager::Get().OnUseItem(itemID, /*isRefreshPage=*/false); }
+
 void UIShop::NotUseItemDirectly() {
   After(0.2f, [] { ui::ShowNotice(ui::Text(kKeptInBagText)); });
 }
@@ -145,7 +146,7 @@ void UIShop::OnConfirmEquip(tables::EquipmentType type, bool isRedotBefore) {
 
 void UIShop::OnClickRefresh() {
   if (CanRestock()) return RefreshProduct();
-  ui::Page<ui::TextPopUp>(ui::UITAG::TextPopUp).Show(ui::Text(kComeBackText), {}, {}, true, true, false);
+  ui::ShowFirmNotice(ui::Text(kComeBackText));
 }
 
 void UIShop::RefreshProduct() {

@@ -57,6 +57,7 @@ class UIShop : public view::Element {
   void RefreshItem();
   void WriteTimes();
   void Deliver(const tables::CommodityTableData& good);
+  static void OnUseItemInstantly(int itemID);
   void NotUseItemDirectly();
   static void OnConfirmEquip(tables::EquipmentType type, bool isRedotBefore);
   void RefreshProduct();

@@ -17,6 +17,7 @@ using core::GlobalDefine;
 using core::Player;
 using core::Record;
 using services::ImageLoader;
+using ui::ShowFirmNotice;
 using ui::UITAG;
 
 constexpr int kGiftPriceText = 180, kCoinsText = 184, kPackPriceText = 185;
@@ -43,11 +44,6 @@ constexpr Pack kPacks[] = {{"VOSTREL", "Pack_Vostrel", 14624, false, 26, &GameDa
                            {"PRIDEPARADE", "Pack_PrideParade", 14626, true, 48, &GameData::PrideParade}};
 
 bool IsGiftReady() { return engine::Now() > Record().RewardedADTimer; }
-
-// Only its button closes it.
-void ShowFirmNotice(const QString& text) {
-  ui::Page<ui::TextPopUp>(UITAG::TextPopUp).Show(text, {}, {}, true, true, false);
-}
 
 }  // namespace
 
@@ -141,12 +137,21 @@ void UIStorePage::RewardedCallback(const QString& productID) {
   if (++record.RewardedADCounter >= GlobalDefine::SkillGachaCount) record.RewardedADCounter = 0;
   record.RewardedADTimer = engine::Now().addSecs(static_cast<qint64>(GlobalDefine::RewardedADCooldown));
   if (productID == kRuneGift) {
-    core::ItemBagManager::Get().AddItem(kRunePack, 1);
+    OnConfirmRewardedSkillGacha();
     ShowFirmNotice(ui::Text(kRunePackText));
   } else {
-    Player().AddCoin(GlobalDefine::CoinsPerAD);
+    OnConfirmRewardedCoin();
     ShowFirmNotice(ui::Text(kCoinsText, GlobalDefine::CoinsPerAD));
   }
+}
+
+void UIStorePage::OnConfirmRewardedSkillGacha() {
+  core::ItemBagManager::Get().AddItem(kRunePack, 1);
+  RefreshItem(CurrentListType);
+}
+
+void UIStorePage::OnConfirmRewardedCoin() {
+  Player().AddCoin(GlobalDefine::CoinsPerAD);
   RefreshItem(CurrentListType);
 }
 

@@ -63,6 +63,8 @@ class UIStorePage : public ui::UIControllerBasic {
   void RefreshItem(StoreListType type);
   void WriteCooldown();
   void RewardedCallback(const QString& productID);
+  void OnConfirmRewardedSkillGacha();
+  void OnConfirmRewardedCoin();
 
   // Seconds until the gifts return.
   float cooldown = 0;

@@ -31,6 +31,8 @@ void TextPopUp::OnClickBackground() {
 
 void ShowNotice(const QString& text) { Page<TextPopUp>(UITAG::TextPopUp).Show(text, {}, {}, true, true, true); }
 
+void ShowFirmNotice(const QString& text) { Page<TextPopUp>(UITAG::TextPopUp).Show(text, {}, {}, true, true, false); }
+
 void AskQuestion(const QString& text, engine::Callback yes, engine::Callback no) {
   Page<TextPopUp>(UITAG::TextPopUp).Show(text, std::move(yes), std::move(no), true, false, true);
 }

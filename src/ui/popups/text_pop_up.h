@@ -33,5 +33,7 @@ class TextPopUp : public UIControllerBasic {
 // The two usual forms. A button or a tap beside the box closes them.
 void ShowNotice(const QString& text);
 void AskQuestion(const QString& text, engine::Callback yes, engine::Callback no = {});
+// A notice that a tap beside the box leaves open.
+void ShowFirmNotice(const QString& text);
 
 }  // namespace ui

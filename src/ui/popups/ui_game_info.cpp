@@ -1,6 +1,7 @@
 #include "ui/popups/ui_game_info.h"
 
 #include "ui/texts.h"
+#include "ui/ui_manager.h"
 
 namespace ui {
 
@@ -11,6 +12,8 @@ void UIGameInfo::Show(int titleID, int contentID) {
   Content = Text(contentID);
   Show();
 }
+
+void ShowGameInfo(int titleID) { Page<UIGameInfo>(UITAG::GameInfo).Show(titleID, titleID + 1); }
 
 }  // namespace ui
 

@@ -17,4 +17,7 @@ class UIGameInfo : public UIControllerBasic {
   Q_INVOKABLE void OnClickConfirm() { Close(); }
 };
 
+// For help whose text has the id after its title's.
+void ShowGameInfo(int titleID);
+
 }  // namespace ui

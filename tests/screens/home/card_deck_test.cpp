@@ -1,3 +1,4 @@
+#include "drive/hand.h"
 #include "hero_pages_test.h"
 
 namespace {
@@ -70,15 +71,21 @@ TEST_F(CardDeckTest, ThePhonesOwnRuneCannotBeReplaced) {
   EXPECT_EQ(Hero().GetCardFromPool(1)->CurrentEquipSlot, kStarterSlot);
 }
 
-TEST_F(CardDeckTest, AHoldDescribesARuneAndBackClosesThePickerFirst) {
+TEST_F(CardDeckTest, AHoldDescribesARuneUntilItsReleaseAndBackClosesThePickerFirst) {
   Tap("OnClickCardDeck");
-  Do("hold " + Slot(kStarterSlot) + " 0.6");
-  Wait(0.4);
-  EXPECT_TRUE(Shows(Hero().GetCardFromPool(1)->Name() + "  Lv1"));
+  const QString details = Hero().GetCardFromPool(1)->Name() + "  Lv1";
+  const QPointF slot = drive::Locate(Slot(kStarterSlot));
+  drive::Press(slot);
+  Wait(1);
+  EXPECT_TRUE(Shows(details));
+  drive::Release(slot);
+  Wait(0.1);
+  EXPECT_FALSE(Shows(details));
+  EXPECT_TRUE(CanTap("OnPressDownRune"));
   Do("back");
   Wait(0.4);
   EXPECT_EQ(TopPage(), "CardDeck");
-  EXPECT_FALSE(CanTap("OnClickEquip"));
+  EXPECT_FALSE(CanTap("OnPressDownRune"));
   Do("back");
   EXPECT_EQ(TopPage(), "Newsfeed");
 }
