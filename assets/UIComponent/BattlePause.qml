@@ -6,7 +6,7 @@ BattlePause {
     id: page
 
     uiType: UIControllerBasic.Standalone
-    z: Theme.popupLayer
+    z: Theme.popupLayer + 1 // above a tutorial, whose end would resume the battle
 
     Dialog {
         dark: true

@@ -34,6 +34,7 @@ void Application::Launch() {
   });
   engine::RegisterScene("Scenes/Main", [] {
     engine::Spawn<ui::UIManager>();
+    services::AudioManager::ResetStatus();
     engine::Spawn<services::AudioManager>();
     screens::BattleSceneManager::ResetStatus();
     engine::Spawn<screens::BattleSceneManager>();

@@ -16,7 +16,7 @@ void LoadingController::Start() {
   const auto toPage = [this](auto operation) { return Guard(std::bind_front(operation, loginPage)); };
   flow::GameController::ResetStatus();
   flow::GameController& game = flow::Game();
-  game.HandleDownloadFail = toPage(&UILoginPage::ShowDownLoadFail);
+  game.HandleDownloadFail = Guard(std::bind_front(&LoadingController::OndownloadFail, this));
   game.SetToLoading = toPage(&UILoginPage::ShowLoading);
   game.SetToLogin = toPage(&UILoginPage::Show);
   game.SetDownloadText = toPage(&UILoginPage::SetDownLoadingText);
@@ -29,10 +29,18 @@ void LoadingController::Start() {
   game.Init();
 }
 
+void LoadingController::OndownloadFail(int textID) { loginPage->ShowDownLoadFail(textID); }
+
 void LoadingController::OnSaveConflict(const core::GameData& local, const core::GameData& remote) {
-  loginPage->UseLocalCallback = [local] { flow::Game().UseSaveAfterSelect(local); };
-  loginPage->UseRemoteCallback = [remote] { flow::Game().UseSaveAfterSelect(remote); };
+  localData = std::make_shared<core::GameData>(local);
+  remoteData = std::make_shared<core::GameData>(remote);
+  loginPage->UseLocalCallback = Guard([this] { UseLocalSave(); });
+  loginPage->UseRemoteCallback = Guard([this] { UseRemoteSave(); });
   loginPage->CallSelectSavePage(local, remote);
 }
+
+void LoadingController::UseLocalSave() { flow::Game().UseSaveAfterSelect(*localData); }
+
+void LoadingController::UseRemoteSave() { flow::Game().UseSaveAfterSelect(*remoteData); }
 
 }  // namespace app

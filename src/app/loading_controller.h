@@ -23,10 +23,16 @@ class LoadingController : public engine::Component {
   void Start() override;
 
  private:
+  void OndownloadFail(int textID);
   void OnSaveConflict(const core::GameData& local, const core::GameData& remote);
+  void UseLocalSave();
+  void UseRemoteSave();
 
   std::unique_ptr<QQuickItem> layer_;
   ui::UILoginPage* loginPage;
+  // The two copies of the save choice.
+  std::shared_ptr<const core::GameData> localData;
+  std::shared_ptr<const core::GameData> remoteData;
 };
 
 }  // namespace app

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// False when the file could not be written; an earlier one is then untouched.
-[[nodiscard]] bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// False when the file could not be written; an earlier one is then untouched, and `error` is told why.
+[[nodiscard]] bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 }  // namespace engine

@@ -22,13 +22,15 @@ void DestroyAll() {
 
 void GameController::ResetGame() {
   engine::Prefs().DeleteAll();
-  SaveFlag = CloudSaveFlag = false;
+  CloudSaveFlag = false;
   ResetGameData = true;
   engine::AtRuntimeEnd([] { ResetGameData = false; });
   SwitchState(GameState::Restart);
 }
 
 void GameController::RestartProcedure() {
+  // Start-up reads the record anew, and not every change has asked for a save.
+  SaveFlag = !ResetGameData;
   WriteRequestedSaves();
   platform::TheGameServices().SignOut();
   HomeScreens::Get().ClearAllUI();

@@ -62,7 +62,8 @@ auto LogFailure(const QString& name) {
 void ADManager::Init() {
   platform::ThePrimaryAdNetwork().Initialize([](const auto& adapters) {
     LogInfo("Mediation Map counts : " + QString::number(adapters.size()));
-    for (const auto& [name, ready] : adapters) LogInfo("Adapter: " + name + (ready ? " is initialized." : " not ready."));
+    for (const auto& [name, ready] : adapters)
+      LogInfo("Adapter: " + name + (ready ? " is initialized." : " not ready."));
   });
   PrimaryRewardedInit();
   PrimaryIntersitialInit();
@@ -94,9 +95,13 @@ void ADManager::ShowInterstitial(engine::Callback callback) {
 void ADManager::Update() {
   if (std::exchange(isReloadPrimaryRewarded, false)) PrimaryRewardedInit();
   if (std::exchange(isReloadPrimaryInterstitial, false)) PrimaryIntersitialInit();
-  if (std::exchange(isCallInterstitialCallback, false)) engine::Call(std::exchange(InterstitialCallback, nullptr));
-  if (std::exchange(isCallRewardCallback, false)) engine::Call(std::exchange(RewardedCallback, nullptr));
+  if (std::exchange(isCallInterstitialCallback, false)) CallInterstitialCallback();
+  if (std::exchange(isCallRewardCallback, false)) CallRewardedCallback();
 }
+
+void ADManager::CallInterstitialCallback() { engine::Call(std::exchange(InterstitialCallback, nullptr)); }
+
+void ADManager::CallRewardedCallback() { engine::Call(std::exchange(RewardedCallback, nullptr)); }
 
 void ADManager::PrimaryRewardedInit() {
   const auto closed = [this] {
@@ -136,8 +141,8 @@ void ADManager::MediationAdsInit() {
     isMediationGetRewarded = false;
   };
   network.SetEvents({.initialized = Guard([this] { isMediationInitComplete = true; }),
-.rewarded = Guard([this] { isMediationGetRewarded = true; }),
-.rewardedClosed = Guard(rewardedClosed),
+                     .rewarded = Guard([this] { isMediationGetRewarded = true; }),
+                     .rewardedClosed = Guard(rewardedClosed),
                      .interstitialClosed = Guard([] { platform::TheMediationAdNetwork().LoadInterstitial(); })});
   const QString appKey = engine::Setting(kMediationKeySetting);
   network.Initialize(appKey, AdFormat::Rewarded);

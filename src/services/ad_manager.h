@@ -27,6 +27,8 @@ class ADManager : public engine::Singleton<ADManager> {
   void PrimaryIntersitialInit();
   void MediationAdsInit();
   bool ShowPrimaryIntersitial();
+  void CallInterstitialCallback();
+  void CallRewardedCallback();
 
   std::shared_ptr<platform::Ad> PrimaryRewardedAd;
   std::shared_ptr<platform::Ad> PrimaryInterstitial;

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "engine/files.h"
 #include "engine/bundles.h"
+#include "engine/files.h"
 #include "engine/http.h"
 #include "engine/log.h"
 #include "services/asset_bundle_loader.h"
@@ -34,11 +34,13 @@ bool save(const QByteArray& data, const QString& name) {
   const QString path = AssetBundleLoader::PathOf(name);
   const QString pathText = QString(path).replace('/', '\\');
   QDir().mkpath(QFileInfo(path).path());
-  if (engine::WriteFileAtomically(path, data)) {
+  QString error;
+  if (engine::WriteFileAtomically(path, data, &error)) {
     engine::LogInfo("Saved Data to: " + pathText);
     return true;
   }
   engine::LogWarning("Failed To Save Data to: " + pathText);
+  engine::LogWarning("Error: " + error);
   return false;
 }
 

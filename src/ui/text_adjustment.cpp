@@ -25,7 +25,7 @@ void TextAdjustment::componentComplete() {
 
 void TextAdjustment::itemChange(ItemChange change, const ItemChangeData& data) {
   StyledText::itemChange(change, data);
-  if (change == ItemVisibleHasChanged && data.boolValue && window() && textId_) ReEnable();
+  if (change == ItemVisibleHasChanged && data.boolValue && window() && (textId_ || !dataList_.isEmpty())) ReEnable();
 }
 
 void TextAdjustment::ReEnable() {
@@ -40,12 +40,14 @@ void TextAdjustment::ReEnable() {
 }
 
 void TextAdjustment::ApplyLimits() {
+  if (minSize_ <= 0 || dataList_.isEmpty()) return;
+  const int language = TranslateSystemToCustom(core::Player().CurrentLanguage());
+  QVariantMap limits;
   for (const QVariant& entry : std::as_const(dataList_)) {
-    const QVariantMap limits = entry.toMap();
-    if (minSize_ <= 0 || limits["LanguageID"] != int{TranslateSystemToCustom(core::Player().CurrentLanguage())}) continue;
-    if (const int least = limits["MinSize"].toInt()) set_minSize(least);
-    if (const int most = limits["MaxSize"].toInt()) set_size(most);
+    if (entry.toMap().value("LanguageID") == language) limits = entry.toMap();
   }
+  if (const int least = limits["MinSize"].toInt(); least > 0) set_minSize(least);
+  if (const int most = limits["MaxSize"].toInt(); most > 0) set_size(most);
 }
 
 void TextAdjustment::ReEnableAll(QQuickItem* root) {

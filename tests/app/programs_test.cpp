@@ -1,6 +1,7 @@
 // The built programs, started as a user would start them.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QImage>
 #include <QJsonDocument>
 #include <QProcess>
@@ -8,6 +9,9 @@
 #include "core/record/save_system.h"
 #include "drive/screen_reader.h"
 #include "drive/virtual_display.h"
+#include "engine/files.h"
+#include "engine/preferences.h"
+#include "engine/resources.h"
 #include "platform/analytics.h"
 #include "support/screen/screen_test.h"
 
@@ -74,6 +78,36 @@ TEST_F(Programs, BadInputGetsOneClearLineAndAFailingExit) {
     const QString said = program.readAllStandardError();
     EXPECT_TRUE(said.contains(says) && said.count('\n') == 1) << said.toStdString();
   }
+}
+
+TEST_F(Programs, BrokenBuiltInTablesEndTheProgramAndLeaveTheSaveAlone) {
+  StartAtHome();
+  RestartRuntime();
+  const QString save = engine::Prefs().GetString("Save");
+  ASSERT_FALSE(save.isEmpty());
+
+  // A program reads the assets beside it: a copy of it gets tables of its own and shares the rest.
+  const QTemporaryDir installed;
+  const QDir assets(engine::ResourcePath("")), copy(installed.path());
+  ASSERT_TRUE(copy.mkpath("bin") && copy.mkpath("assets/CSV"));
+  for (const QString& name : assets.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+    if (name != "CSV") QFile::link(assets.filePath(name), copy.filePath("assets/" + name));
+  }
+  for (const QString& name : QDir(assets.filePath("CSV")).entryList(QDir::Files)) {
+    QFile::copy(assets.filePath("CSV/" + name), copy.filePath("assets/CSV/" + name));
+  }
+  const QByteArray broken = engine::ReadResource("CSV/Item.csv").value().trimmed() + "\r\n777,broken";
+  ASSERT_TRUE(engine::WriteFileAtomically(copy.filePath("assets/CSV/Item.csv"), broken));
+  ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/glimmercast-drive", copy.filePath("bin/drive")));
+
+  program.setProcessEnvironment(environment);
+  program.start(copy.filePath("bin/drive"), {"--data-dir", dataDir.path(), "--offline"});
+  program.write("wait 1\n");
+  program.closeWriteChannel();
+  EXPECT_EQ(ExitCode(), 1);
+  EXPECT_THAT(program.readAllStandardError().toStdString(), testing::ContainsRegex("Item.csv, line [0-9]+, column 3"));
+  RestartRuntime();
+  EXPECT_EQ(engine::Prefs().GetString("Save"), save);
 }
 
 TEST_F(Programs, TheDriverAnswersEachLineWithoutADisplayAndEndsWithTheGame) {

@@ -112,6 +112,18 @@ TEST_F(Front, RestartAndResetWorkTwiceInARow) {
   }
 }
 
+TEST_F(Front, APlayerWhoDeclinedTheGameServicesCanConnectLater) {
+  options.offline = false;
+  Launch();
+  Tap("OnClickCancelAndroidLogin");
+  Register("Robin");
+  OpenSettings();
+  Tap("OnClickConnectToPlayService");
+  Tap("YesActionFunc");
+  ASSERT_TRUE(WaitFor("Login"));
+  EXPECT_TRUE(WasLogged("Login Success"));
+}
+
 TEST_F(Front, ANewerCloudRecordIsOfferedBesideTheLocalOne) {
   StartOnline();
   Register("Robin");

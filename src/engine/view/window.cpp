@@ -194,7 +194,8 @@ int Window::Run() {
   connect(&timer, &QTimer::timeout, this, [&] {
     const double now = clock.nsecsElapsed() / 1e9;
     if (askedToEnd) engine::Quit();
-    if (!engine::IsQuitting()) engine::StepFrame(std::min<float>(now - lastFrame, kLongestFrameSeconds));
+    // As on a phone, game time stands still while the player is away: a walk must not lead into an unseen battle.
+    if (!engine::IsQuitting() && !paused_) engine::StepFrame(std::min<float>(now - lastFrame, kLongestFrameSeconds));
     if (engine::IsQuitting()) QCoreApplication::exit(engine::ExitCode());
     lastFrame = now;
     nextFrame = std::max(nextFrame + engine::kFrameSeconds, now);

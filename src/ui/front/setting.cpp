@@ -2,11 +2,13 @@
 
 #include <QSysInfo>
 
+#include "core/global_define.h"
 #include "core/player/player_controller.h"
 #include "core/record/save_system.h"
 #include "engine/preferences.h"
 #include "flow/game_controller.h"
 #include "services/audio_manager.h"
+#include "services/platform_login.h"
 #include "ui/front/language_panel.h"
 #include "ui/front/links.h"
 #include "ui/popups/text_pop_up.h"
@@ -102,17 +104,21 @@ void Setting::OnClickReport() {
                                      "?subject=" + MyEscapeURL("Feedback") + "&body=" + MyEscapeURL(FeedbackBody()));
 }
 
-void Setting::OnClickResetRecord() {
-  AskQuestion(Text(kResetQuestion), [] { flow::Game().ResetGame(); });
-}
+void Setting::OnClickResetRecord() { AskQuestion(Text(kResetQuestion), OnConfirmResetRecord); }
+
+void Setting::OnConfirmResetRecord() { flow::Game().ResetGame(); }
 
 void Setting::OnClickTermOfUse() { OpenLink("TermsOfUseAddress"); }
 void Setting::OnClickPrivacyPolicy() { OpenLink("PrivacyPolicyAddress"); }
 
 void Setting::OnClickConnectToPlayService() {
-  engine::Prefs().SetString("SkipAndroidLogin", "false");
-  AskQuestion(Text(kRestartQuestion), [] { flow::Game().SwitchState(flow::GameState::Restart); });
+  engine::Prefs().SetString(services::PlatformLogin::SkipAndroidLogin, "false");
+  // A "no" to the first start's question would keep the sign-in anonymous for ever.
+  engine::Prefs().SetString(core::GlobalDefine::AndroidLoginName, "True");
+  AskQuestion(Text(kRestartQuestion), RestartByChangeSetting);
 }
+
+void Setting::RestartByChangeSetting() { flow::Game().SwitchState(flow::GameState::Restart); }
 
 }  // namespace ui
 

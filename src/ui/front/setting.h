@@ -35,6 +35,8 @@ class Setting : public UIControllerBasic {
  private:
   void Init();
   void SwitchImage();
+  static void OnConfirmResetRecord();
+  static void RestartByChangeSetting();
 };
 
 }  // namespace ui

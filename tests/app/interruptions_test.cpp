@@ -1,0 +1,79 @@
+// The back key, the application's pause and a change of scene, each at an awkward moment.
+#include "core/player/player_controller.h"
+#include "drive/commands.h"
+#include "engine/preferences.h"
+#include "flow/game_controller.h"
+#include "support/screen/screen_test.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+using core::Record;
+using flow::Game;
+using flow::GameState;
+
+class Interruptions : public test::ScreenTest {};
+
+TEST_F(Interruptions, NoFrameOfARestartLosesTheRecordToTheBackKeyOrAPause) {
+  // The main scene's last three frames, the restart scene, and the first frames of the loading scene.
+  for (int frames = 0; frames < 8; ++frames) {
+    SCOPED_TRACE(frames);
+    StartAtHome();
+    Record().Coin = 1000 + frames;  // asks for no save
+    Game().SwitchState(GameState::Restart);
+    engine::RunFrames(frames);
+    engine::SetApplicationPaused(true);
+    engine::SetApplicationPaused(false);
+    engine::PressBackKey();
+    Wait(1);
+    if (engine::IsQuitting()) Launch();
+    Tap("Login");
+    EXPECT_EQ(drive::GameStateName(), "Home");
+    EXPECT_EQ(Record().Coin, 1000 + frames);
+  }
+}
+
+TEST_F(Interruptions, APauseDuringAResetDoesNotWriteTheOldRecordBack) {
+  StartAtHome();
+  Game().ResetGame();
+  for (int frame = 0; frame < 10; ++frame) {
+    engine::SetApplicationPaused(true);
+    engine::SetApplicationPaused(false);
+    EXPECT_FALSE(engine::Prefs().HasKey("Save")) << frame;
+    engine::RunFrames(1);
+  }
+  EXPECT_TRUE(WaitFor("OnClickRegist"));
+}
+
+TEST_F(Interruptions, APauseOverATutorialIsAnsweredFirstAndTheBattleWaitsForBoth) {
+  StartAtHome();
+  Record().Newbie_SkillQueue = false;
+  ui::Page(ui::UITAG::BattlePause);  // left from an earlier battle, and so older than the tutorial
+  ui::Screens().PopAllFromUIStack();
+  Game().StartLevel(10001, 0, 0, false, false, false);
+  ASSERT_TRUE(WaitFor("NextStep"));
+  const core::Character& hero = Record().playerCharacter;
+
+  Do("pause");
+  Do("resume");
+  Wait(1);
+  EXPECT_FALSE(CanTap("NextStep"));
+  Tap("Resume");
+  Wait(3);
+  EXPECT_EQ(hero.Mana, 0);
+
+  for (int taps = 0; taps < 10 && CanTap("NextStep"); ++taps) Tap("NextStep");
+  Wait(3);
+  EXPECT_GT(hero.Mana, 0);
+}
+
+TEST_F(Interruptions, TheMainSceneCanReplaceItself) {
+  StartAtHome();
+  Do("open LoginPageFake");
+  Wait(0.5);
+  Tap("Login");
+  EXPECT_EQ(drive::GameStateName(), "Home");
+  EXPECT_EQ(TopPage(), "Newsfeed");
+}
+
+}  // namespace
