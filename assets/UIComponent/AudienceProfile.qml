@@ -13,6 +13,12 @@ UIAudienceProfile {
     uiType: UIControllerBasic.PopUp
     isCache: true
 
+    // Stays in place while the page slides in.
+    MouseArea {
+        x: -page.x
+        width: page.width
+        height: page.height
+    }
     Ground {
         full: true
 

@@ -1,5 +1,7 @@
 #include "app/home_wiring.h"
 
+#include <ranges>
+
 #include "screens/home/ui_home_page.h"
 #include "screens/home/ui_skill_gacha.h"
 #include "screens/social/ui_push_notification.h"
@@ -51,8 +53,13 @@ void HomeScreens::InitScene() {
   ui::Screens().InitScene();
 }
 
+// A page under a popup is refreshed too: nothing does it when the popup closes, and its rows would be yesterday's.
 void HomeScreens::UpdateTopPage() {
-  if (ui::UIControllerBasic* top = ui::Screens().CheckCurrentUI()) top->UpdatePage();
+  const std::vector<ui::UIControllerBasic*> stack = ui::Screens().Stack();
+  for (ui::UIControllerBasic* page : stack | std::views::reverse) {
+    page->UpdatePage();
+    if (page->uiType != ui::UIControllerBasic::PopUp) break;
+  }
 }
 
 void HomeScreens::ShowHint(flow::Hint hint) {

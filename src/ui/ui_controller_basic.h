@@ -35,6 +35,9 @@ class UIControllerBasic : public view::Element {
   virtual void PlayUIAnimation(bool isShow) { EndUIAnimation(isShow); }
   Q_INVOKABLE virtual void EndUIAnimation(bool isShow) { SwitchUIState(isShow); }
 
+  // On screen, and not yet on the stack because its opening clip still runs.
+  virtual bool IsOpening() const { return false; }
+
   void SwitchUIState(bool IsShow);
   bool IsShow() const { return isVisible(); }
 

@@ -139,6 +139,8 @@ void UIManager::OnBackKey() {
   if (IsIn(flow::GameState::Battle)) return SetBattlePaused(!CreateUIController(UITAG::BattlePause).IsShow());
   // A key meant for the pause page may come just after the last blow, and must not throw the level away.
   if (UIStack.empty() && IsIn(flow::GameState::Level)) return;
+  // The key would reach the page below, and on the feed end the game.
+  if (std::ranges::any_of(ShownPages(), &UIControllerBasic::IsOpening)) return;
   if (UIStack.empty()) return engine::Quit();
   UIStack.back()->OnPressBackButton();
   // The feed would cover a running level.

@@ -25,7 +25,6 @@ using core::Record;
 using flow::EncounterOption;
 using flow::Game;
 using flow::GameState;
-using tables::EncounterEffectType;
 using tables::LevelType;
 using tables::Tables;
 
@@ -56,21 +55,6 @@ bool AnswerAChat() {
     return true;
   }
   return false;
-}
-
-// Never walks out of a level, and looks after its health when hurt. Otherwise either option will do.
-EncounterOption ChooseOption(const tables::BattleEventData& row) {
-  const core::Character& hero = Record().playerCharacter;
-  const auto appeal = [&](const std::vector<EncounterEffectType>& effects, const std::vector<int>& parameters) {
-    int sum = 0;
-    for (size_t i = 0; i < effects.size(); ++i) {
-      if (effects[i] == EncounterEffectType::END) return -1000;
-      if (effects[i] == EncounterEffectType::HEALTH && hero.HP < hero.FinalMAXHP() * 0.8f) sum += parameters[i];
-    }
-    return sum;
-  };
-  const int lead = appeal(row.LeftEffect, row.LeftEffectParameter) - appeal(row.RightEffect, row.RightEffectParameter);
-  return (lead != 0 ? lead > 0 : engine::RandomInt(0, 2) == 0) ? EncounterOption::Left : EncounterOption::Right;
 }
 
 int EnemyLevel(int level) {

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "core/global_define.h"
+#include "core/player/player_controller.h"
+#include "engine/random.h"
 
 namespace bot {
 namespace {
 
+using flow::EncounterOption;
 using tables::ActionType;
+using tables::EncounterEffectType;
 
 constexpr float kTicksOfWarning = 7;
 
@@ -45,6 +49,12 @@ int BestInHand(const battle::BattleManager& battle, const auto& worth) {
   return worth(**best) > 0 ? static_cast<int>(best - battle.currentActionCard.begin()) : -1;
 }
 
+battle::Enemies Living(const battle::BattleManager& battle) {
+  battle::Enemies living;
+  std::ranges::remove_copy_if(battle.enemyCharacter, std::back_inserter(living), &battle::Enemy::IsDead);
+  return living;
+}
+
 }  // namespace
 
 float ExpectedDamage(const core::ActionCard& card, const core::Character& hero, float enemies) {
@@ -53,18 +63,16 @@ float ExpectedDamage(const core::ActionCard& card, const core::Character& hero, 
   return Strength(card, hero) * TimesStrength(skill.Type, hero) * targets;
 }
 
-void TakeTurn(battle::BattleManager& battle) {
+std::optional<int> ChooseCard(battle::BattleManager& battle) {
   const core::Character& hero = *battle.playerCharacter;
-  battle::Enemies living;
-  std::ranges::remove_copy_if(battle.enemyCharacter, std::back_inserter(living), &battle::Enemy::IsDead);
-  if (living.empty() || !battle.skillQueue.empty()) return;
-  battle.OnPlayerSelectEnemy(std::ranges::min(living, {}, &battle::Enemy::HP).get());
+  const battle::Enemies living = Living(battle);
+  if (living.empty() || !battle.skillQueue.empty()) return std::nullopt;
 
   const bool isHitComing = std::ranges::any_of(living, [](const battle::EnemyPtr& enemy) {
     return enemy->AccumulateTicks + kTicksOfWarning >= static_cast<float>(enemy->BattleTicks);
   });
   // Any card would drop the shield.
-  if (isHitComing && hero.block > 0) return;
+  if (isHitComing && hero.block > 0) return std::nullopt;
 
   const auto ofKind = [&](ActionType type) {
     return BestInHand(battle, [&](const core::ActionCard& card) {
@@ -83,7 +91,28 @@ void TakeTurn(battle::BattleManager& battle) {
   if (shield >= 0 && battle.currentActionCard[shield]->Cost() * living.size() > 2) shield = -1;
 
   const int slot = heal >= 0 ? heal : shield >= 0 ? shield : attack >= 0 ? attack : cheapest;
-  if (battle.CardUsable(slot) && battle.isManaEnough(slot)) battle.UseCard(slot);
+  return battle.CardUsable(slot) && battle.isManaEnough(slot) ? std::optional(slot) : std::nullopt;
+}
+
+void TakeTurn(battle::BattleManager& battle) {
+  const battle::Enemies living = Living(battle);
+  if (living.empty() || !battle.skillQueue.empty()) return;
+  battle.OnPlayerSelectEnemy(std::ranges::min(living, {}, &battle::Enemy::HP).get());
+  if (const auto slot = ChooseCard(battle)) battle.UseCard(*slot);
+}
+
+EncounterOption ChooseOption(const tables::BattleEventData& row) {
+  const core::Character& hero = core::Record().playerCharacter;
+  const auto appeal = [&](const std::vector<EncounterEffectType>& effects, const std::vector<int>& parameters) {
+    int sum = 0;
+    for (size_t i = 0; i < effects.size(); ++i) {
+      if (effects[i] == EncounterEffectType::END) return -1000;
+      if (effects[i] == EncounterEffectType::HEALTH && hero.HP < hero.FinalMAXHP() * 0.8f) sum += parameters[i];
+    }
+    return sum;
+  };
+  const int lead = appeal(row.LeftEffect, row.LeftEffectParameter) - appeal(row.RightEffect, row.RightEffectParameter);
+  return (lead != 0 ? lead > 0 : engine::RandomInt(0, 2) == 0) ? EncounterOption::Left : EncounterOption::Right;
 }
 
 }  // namespace bot

@@ -1,6 +1,9 @@
 #include "drive/screen_reader.h"
 
+#include <private/qquickitem_p.h>
+
 #include <algorithm>
+#include <functional>
 
 #include "engine/view/styled_text.h"
 #include "engine/view/window.h"
@@ -30,7 +33,8 @@ QList<QQuickItem*> ChildrenInOrder(const QQuickItem* item) {
 void Collect(QQuickItem* item, std::vector<QQuickItem*>& items) {
   if (!item->isVisible() || item->opacity() == 0) return;
   items.push_back(item);
-  for (QQuickItem* child : ChildrenInOrder(item)) Collect(child, items);
+  const QList<QQuickItem*> children = ChildrenInOrder(item);
+  for (QQuickItem* child : children) Collect(child, items);
 }
 
 // A MouseArea has an `enabled` of its own, which the item knows nothing of.
@@ -43,10 +47,9 @@ QQuickItem* Pick(QQuickItem* item, QPointF point) {
   if (!item->isVisible() || !item->isEnabled()) return nullptr;
   const auto inside = [&] { return item->contains(item->mapFromItem(Canvas(), point)); };
   if (item->clip() && !inside()) return nullptr;
-  QList<QQuickItem*> children = item->childItems();
-  std::ranges::stable_sort(children, {}, &QQuickItem::z);
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (QQuickItem* picked = Pick(*child, point)) return picked;
+  const QList<QQuickItem*> children = QQuickItemPrivate::get(item)->paintOrderChildItems();
+  for (qsizetype i = children.size(); i-- > 0;) {
+    if (QQuickItem* picked = Pick(children[i], point)) return picked;
   }
   return TakesTaps(item) && inside() ? item : nullptr;
 }
@@ -108,11 +111,13 @@ std::vector<QQuickItem*> VisibleItems() {
   return items;
 }
 
+bool IsControl(const QQuickItem* item) {
+  return !item->objectName().isEmpty() && TakesTaps(item) && item->isEnabled() && CanBeReached(item);
+}
+
 std::vector<QQuickItem*> Controls() {
   std::vector<QQuickItem*> controls = VisibleItems();
-  std::erase_if(controls, [](const QQuickItem* item) {
-    return item->objectName().isEmpty() || !TakesTaps(item) || !item->isEnabled() || !CanBeReached(item);
-  });
+  std::erase_if(controls, std::not_fn(IsControl));
   return controls;
 }
 

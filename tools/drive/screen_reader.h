@@ -13,6 +13,7 @@ namespace drive {
 std::vector<QQuickItem*> VisibleItems();
 
 // Named, enabled and not covered, though perhaps scrolled out of view.
+bool IsControl(const QQuickItem* item);
 std::vector<QQuickItem*> Controls();
 
 // Scrolls the control into view and gives a point of the canvas at which a tap reaches it.

@@ -33,6 +33,7 @@ class UIBattleEvent : public ui::UIControllerBasic {
   // Merely closing the page would leave the level waiting for ever.
   void OnPressBackButton() override { OnClickBackground(); }
 
+  int BattleEventID = 0;
   engine::Callback CloseUICallback;
 
  private:
@@ -41,7 +42,6 @@ class UIBattleEvent : public ui::UIControllerBasic {
   void Animate(const QString& objectTrigger);
   void ContinueLevel();
 
-  int BattleEventID = 0;
   int NextEventID = 0;
   QPointer<view::Element> eventViewAnimator;
 };

@@ -37,6 +37,8 @@ class UIDailyQuest : public ui::UIControllerBasic {
  public:
   void Show() override;
   void Close() override;
+  // A new day brings other quests.
+  void UpdatePage() override { Init(); }
 
   Q_INVOKABLE void GetReward(int index);
   Q_INVOKABLE void OnClickRewardIcon(int index);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/clock.h"
+#include "engine/view/pointer_area.h"
 #include "ui/ui_manager.h"
 
 namespace screens {
@@ -12,6 +13,13 @@ constexpr int kSlideFrames = 20;
 constexpr float kRollBackSpeed = 1000;
 
 }  // namespace
+
+SlidingPage::SlidingPage(float closingStep) : closingStep_(closingStep), shield_(new view::PointerArea) {
+  shield_->setParent(this);
+  shield_->setParentItem(this);
+  shield_->setZ(1);
+  shield_->setVisible(false);
+}
 
 void SlidingPage::Show() {
   dragListener->OnDragMoveCallback = [this](QPointF delta, bool isHorizontal) { OnDragMove(delta, isHorizontal); };
@@ -32,12 +40,16 @@ engine::Routine SlidingPage::Slide(bool isShow) {
   const qreal away = 2 * width();
   const size_t pagesBelow = ui::Screens().Stack().size();
   if (isShow) setX(away);
+  shield_->setX(-away);
+  shield_->setSize({away + width(), height()});
+  shield_->setVisible(isShow);
   for (int frame = 0; frame < kSlideFrames; ++frame) {
     setX(x() + (isShow ? -away : away) / kSlideFrames);
     co_await engine::EndOfFrame{};
   }
   setX(isShow ? 0 : away);
   isPlayingAnimation = false;
+  shield_->setVisible(false);
   isShow ? JoinStack(pagesBelow) : EndUIAnimation(false);
 }
 

@@ -13,10 +13,11 @@ class SlidingPage : public ui::UIControllerBasic {
  public:
   void Show() override;
   void PlayUIAnimation(bool isShow) override;
+  bool IsOpening() const override { return shield_->isVisible(); }
 
  protected:
   // A swipe whose last step is `closingStep` long closes the page, however short it was.
-  explicit SlidingPage(float closingStep) : closingStep_(closingStep) {}
+  explicit SlidingPage(float closingStep);
 
   void Update() override;
   void OnDisable() override { isPlayingAnimation = isRollBack = false; }
@@ -31,6 +32,8 @@ class SlidingPage : public ui::UIControllerBasic {
 
   float closingStep_;
   bool isRollBack = false;
+  // Covers the screen while the page slides in: a tap on the page below would open another beside this one.
+  QQuickItem* shield_;
 };
 
 }  // namespace screens
