@@ -1,6 +1,7 @@
 import QtQuick
 
 // A panel that slides up from the bottom while `open`. Its children stand in a column.
+// `outsideName` names the operation of a tap beside it, and `closeName` that of a close button in its corner.
 Item {
     id: sheet
 
@@ -8,10 +9,12 @@ Item {
     property alias dark: box.dark
     property alias spacing: column.spacing
     property string outsideName
+    property string closeName
     property real shown: open ? 1 : 0
     default property alias content: column.data
 
     signal outsideTapped
+    signal closeTapped
 
     anchors.fill: parent
     visible: open || shown > 0
@@ -49,9 +52,20 @@ Item {
             width: parent.width - 2 * Theme.margin
             spacing: Theme.gap
         }
+        IconButton {
+            objectName: sheet.closeName
+            visible: sheet.closeName !== ""
+            x: parent.width - width - 24
+            y: 24
+            icon: "close"
+            size: 60
+            color: box.dark ? Theme.white : Theme.ink
+            fill: box.dark ? Theme.dusk : Theme.mist
+            onTapped: sheet.closeTapped()
+        }
     }
 
-    Behavior on shown {
+    Behavior on shown  {
         NumberAnimation {
             duration: Theme.slide
             easing.type: Easing.OutCubic

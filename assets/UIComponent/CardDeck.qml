@@ -54,7 +54,7 @@ UICardDeck {
         Label {
             id: hint
             x: 90
-            y: parent.height - height - 50
+            y: parent.height - height - 30
             width: parent.width - 180
             textId: 10901
             size: 40
@@ -65,7 +65,7 @@ UICardDeck {
             readonly property real above: parent.height - picker.extent
 
             page: root
-            room: Qt.size(parent.width - 60, hint.y - header.height - 60)
+            room: Qt.size(parent.width - 40, hint.y - header.height - 40)
             anchors.horizontalCenter: parent.horizontalCenter
             y: ((header.height + hint.y) * (1 - root.picking) + above * root.picking - height) / 2
             scale: 1 - root.picking * Math.max(0, 1 - (above - 40) / height)
@@ -73,7 +73,7 @@ UICardDeck {
         RunePicker {
             id: picker
 
-            readonly property real extent: Math.round(parent.height * 0.52)
+            readonly property real extent: Math.round(510 + parent.height * 0.21)
 
             page: root
             visible: root.picking > 0

@@ -24,7 +24,7 @@ UIDailyQuest {
         }
         Panel {
             width: parent.width
-            height: 380
+            height: 400
             color: Theme.night
 
             Line {
@@ -38,7 +38,7 @@ UIDailyQuest {
             Bar {
                 id: bar
                 x: 36
-                y: 190
+                y: 214
                 width: parent.width - 166
                 height: 40
                 value: page.ProgressBar
@@ -122,7 +122,7 @@ UIDailyQuest {
                     width: parent.width - x - (entry.GetRewardButton ? 300 : 30)
                     height: 60
                     value: entry.ProgressBar
-                    fill: entry.IsFinished ? Theme.alpha(Theme.night, 0.3) : Theme.green
+                    fill: Theme.green
 
                     Line {
                         anchors.fill: parent

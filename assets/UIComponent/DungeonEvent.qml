@@ -101,31 +101,30 @@ UIDungeonEvent {
         open: page.buffList
         dark: true
         outsideName: "OnClickOutsideBuffs"
+        closeName: "OnClickClose"
         onOutsideTapped: page.OnClickClose()
+        onCloseTapped: page.OnClickClose()
 
-        Header {
-            height: Theme.touch
-            dark: true
-            textId: 324
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
 
+            Heading {
+                anchors.verticalCenter: parent.verticalCenter
+                textId: 324
+                size: 54
+                color: Theme.white
+            }
             IconButton {
                 objectName: "OnClickBuffInfo"
                 icon: "help_outline"
-                color: Theme.white
+                color: Theme.lilac
                 onTapped: page.OnClickBuffInfo()
-            }
-            IconButton {
-                objectName: "OnClickClose"
-                icon: "close"
-                color: Theme.white
-                fill: Theme.dusk
-                onTapped: page.OnClickClose()
             }
         }
         List {
             id: buffs
             width: parent.width
-            height: 1000
+            height: count === 0 ? 500 : 1000
             spacing: Theme.gap
             model: page.BuffListGrid
 

@@ -70,7 +70,9 @@ UIItemBag {
             open: page.IsInfoShown
             dark: true
             outsideName: "CloseInfo"
+            closeName: "CloseInfo"
             onOutsideTapped: page.CloseInfo()
+            onCloseTapped: page.CloseInfo()
 
             Showcase {
                 source: page.infoPanel.cell.ItemImage
@@ -79,23 +81,12 @@ UIItemBag {
                 title: page.infoPanel.Title
                 text: page.infoPanel.InfoContent
             }
-            ButtonRow {
-                Button {
-                    objectName: "CloseInfo"
-                    width: action.visible ? parent.half : parent.width
-                    textId: 11042
-                    color: Theme.lilac
-                    quiet: true
-                    onTapped: page.CloseInfo()
-                }
-                Button {
-                    id: action
-                    objectName: "OnClickFunctionButton"
-                    visible: text !== ""
-                    width: parent.half
-                    text: page.infoPanel.FunctionButtonText
-                    onTapped: page.OnClickFunctionButton()
-                }
+            Button {
+                objectName: "OnClickFunctionButton"
+                visible: text !== ""
+                width: parent.width
+                text: page.infoPanel.FunctionButtonText
+                onTapped: page.OnClickFunctionButton()
             }
         }
     }

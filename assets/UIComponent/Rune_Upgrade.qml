@@ -29,21 +29,10 @@ UIRune_Upgrade {
                 height: 520
                 source: "Hero/Glow.svg"
             }
-            Picture {
+            Rays {
                 id: rays
                 visible: page.IsUpgraded
-                anchors.centerIn: parent
                 width: 640
-                height: 640
-                source: "Hero/Rays.svg"
-
-                NumberAnimation on rotation  {
-                    running: rays.visible
-                    from: 0
-                    to: 360
-                    duration: 16000
-                    loops: Animation.Infinite
-                }
             }
             Picture {
                 id: rune

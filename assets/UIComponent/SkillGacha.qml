@@ -27,7 +27,7 @@ UISkillGacha {
 
             Item {
                 width: parent.width
-                height: Math.min(420, page.height - 1770)
+                height: Math.min(420, page.height - 1810)
 
                 Rays {
                     width: parent.height * 1.9

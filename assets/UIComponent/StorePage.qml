@@ -165,7 +165,10 @@ UIStorePage {
             open: page.isInfoShow
             dark: true
             outsideName: "OnClickOutsideInfo"
+            closeName: "OnClickCloseInfo"
+            spacing: 34
             onOutsideTapped: page.OnClickCloseInfo()
+            onCloseTapped: page.OnClickCloseInfo()
 
             Item {
                 width: parent.width
@@ -181,15 +184,6 @@ UIStorePage {
                     visible: page.CacheData.IsLimited
                     textId: 158
                     color: Theme.pink
-                }
-                IconButton {
-                    objectName: "OnClickCloseInfo"
-                    anchors.right: parent.right
-                    y: -30
-                    icon: "close"
-                    color: Theme.white
-                    fill: Theme.dusk
-                    onTapped: page.OnClickCloseInfo()
                 }
             }
             Heading {

@@ -21,7 +21,7 @@ using tables::Tables;
 
 // A player who has everything, in numbers as wide as they get.
 void GrowOld() {
-  constexpr int kFirstSpecialCard = 9001, kMany = 9'876'543;
+  constexpr int kFirstSpecialCard = 9001, kDailyTalks = 206, kMany = 9'876'543;
   core::GameData& record = Record();
   core::Character& hero = record.playerCharacter;
   Player().AddCoin(kMany);
@@ -47,6 +47,9 @@ void GrowOld() {
   }
   for (const auto& [id, row] : Tables()._PostDataTable) Player().InsertPost(id);
   for (const auto& [id, row] : Tables()._StoryTable) Player().AddStoryData(id);
+  for (const auto& [id, row] : Tables()._MessageTable) {
+    if (id / 10'000 == kDailyTalks) Player().InsertMessage(id);
+  }
 }
 
 struct Look {

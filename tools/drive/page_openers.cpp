@@ -39,7 +39,7 @@ using ui::Page;
 using ui::UITAG;
 using Step = std::function<void()>;
 
-constexpr int kFirstLevel = 10001, kRunePack = 2001, kRedEnvelope = 1005, kAppAccount = 30000;
+constexpr int kFirstLevel = 10001, kRunePack = 2001, kLuckyBag = 21, kAppAccount = 30000;
 constexpr int kHeroHelp = 203, kResetQuestion = 202;
 
 template <class Table>
@@ -144,7 +144,7 @@ std::vector<PageOpener> PagesWithContent() {
        [] { Page<screens::UIDungeonEvent>(DungeonEvent).Show(EventRewardType::TreasureHunt); }},
       {EventReward, From(StageSelect, During(calendar.NewYearEventStart)),
        [] { Page<screens::UIEventReward>(EventReward).Show(EventRewardType::NewYear); }},
-      {NormalGachaList, From(StageSelect, Give(kRedEnvelope)), Show(NormalGachaList)},
+      {NormalGachaList, From(StageSelect, Give(kLuckyBag)), Show(NormalGachaList)},
   };
 }
 

@@ -142,7 +142,10 @@ QStringList Texts() {
 }
 
 QStringList ClippedTexts() {
-  return TextsWhere([](const view::StyledText& text) { return text.Overflows(); });
+  return TextsWhere([](const view::StyledText& text) {
+    const bool isPreview = text.property("maxLines") == 1 && text.property("minSize") == 0;
+    return text.Overflows() && !isPreview;
+  });
 }
 
 }  // namespace drive

@@ -20,7 +20,8 @@ std::vector<QQuickItem*> Controls();
 std::optional<QPointF> Reach(QQuickItem* control);
 
 QStringList Texts();
-// The visible texts that are cut off or spill over their boxes.
+// The visible texts that are cut off or spill over their boxes. One line that may not shrink is a preview, and is
+// meant to be cut off.
 QStringList ClippedTexts();
 
 }  // namespace drive

@@ -10,11 +10,15 @@ Item {
     required property UICardDeck page
     property size room
     readonly property rect centres: page.SlotArea
-    readonly property size tile: Qt.size(254, 293)
-    readonly property real unit: Math.min(1.35, room.width / (centres.width + tile.width), room.height / (centres.height + tile.height))
+    readonly property size tile: Qt.size(254, 376)
+    // The rows lie further apart than in a regular honeycomb, so that a card can fill its slot.
+    readonly property real pitch: 326
+    readonly property real stretch: pitch / 220
+    readonly property real depth: centres.height * stretch + tile.height
+    readonly property real unit: Math.max(0.4, Math.min(1.45, room.width / (centres.width + tile.width), room.height / depth))
 
     width: (centres.width + tile.width) * unit
-    height: (centres.height + tile.height) * unit
+    height: depth * unit
 
     Repeater {
         model: board.page.RuneSlots
@@ -26,7 +30,7 @@ Item {
             readonly property var face: entry.face
 
             x: (entry.position.x - board.centres.left) * board.unit
-            y: (board.centres.bottom - entry.position.y) * board.unit
+            y: (board.centres.bottom - entry.position.y) * board.stretch * board.unit
             z: selected ? 2 : entry.hasRune ? 1 : 0
             width: board.tile.width * board.unit
             height: board.tile.height * board.unit
@@ -36,7 +40,7 @@ Item {
                 name: "OnClickSlot"
                 anchors.centerIn: parent
                 width: parent.width
-                height: parent.height * 0.75
+                height: board.pitch * board.unit
                 onTapped: board.page.OnClickSlot(entry.SlotTag)
                 onReleased: board.page.OnPressUpSlot()
                 onHeld: board.page.OnPressDownSlot(entry.SlotTag)
@@ -58,16 +62,16 @@ Item {
                     active: entry.hasRune
                     anchors.centerIn: parent
                     sourceComponent: RuneCard {
-                        width: 154 * board.unit
+                        width: 208 * board.unit
                         face: place.face
                     }
                 }
                 Chip {
                     visible: entry.isPreset
-                    x: parent.width * 0.8 - width * 0.7
-                    y: -4
+                    x: parent.width * 0.96 - width
+                    y: 8 * board.unit
                     icon: "lock"
-                    size: 28 * board.unit
+                    size: 32 * board.unit
                     color: Theme.night
                     textColor: Theme.gold
                 }

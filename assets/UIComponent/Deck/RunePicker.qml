@@ -76,12 +76,14 @@ Panel {
             anchors.topMargin: 170
 
             RuneCard {
+                id: chosen
                 x: 10
                 y: 14
+                width: panel.height > 1040 ? 360 : 300
                 face: panel.page.SkillImage
             }
             Panel {
-                x: 346
+                x: chosen.width + 46
                 width: parent.width - x
                 height: buttons.y - 30
                 color: Theme.night

@@ -34,7 +34,7 @@ Flow {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "arrow_upward"
                 text: entry.levelUpAttributeText
-                color: Theme.green
+                color: text === "+0" ? Theme.dusk : Theme.green
             }
         }
     }

@@ -17,22 +17,10 @@ UIBlacksmithResult {
         Smithy {
             room: result.height
 
-            Picture {
-                id: rays
+            Rays {
                 visible: result.improved
-                anchors.centerIn: parent
                 width: 520
-                height: 520
                 scale: result.revealed
-                source: "Hero/Rays.svg"
-
-                NumberAnimation on rotation  {
-                    running: rays.visible
-                    from: 0
-                    to: 360
-                    duration: 16000
-                    loops: Animation.Infinite
-                }
             }
             Picture {
                 id: piece

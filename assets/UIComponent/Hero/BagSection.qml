@@ -22,7 +22,6 @@ Item {
         y: 30
         width: parent.width - 110
         size: Theme.large
-        bold: true
         color: Theme.white
     }
 }

@@ -11,18 +11,18 @@ Sheet {
     open: page.OpenOverlay === UIHeroInfo.EquipmentChoice
     dark: true
     outsideName: "CloseSelectEquipment"
+    closeName: "CloseSelectEquipment"
     onOutsideTapped: page.CloseSelectEquipment()
+    onCloseTapped: page.CloseSelectEquipment()
 
     SheetTitle {
         visible: !sheet.page.InfoPart
         text: sheet.page.SelectPartTitle
-        closeName: "CloseSelectEquipment"
-        onCloseTapped: sheet.page.CloseSelectEquipment()
     }
     Tiles {
         visible: !sheet.page.InfoPart
         width: parent.width
-        height: count === 0 ? 160 : cellHeight * (count > 8 ? 3.4 : 2)
+        height: count === 0 ? 160 : cellHeight * (count > 12 ? 3.4 : Math.ceil(count / columns))
         model: sheet.page.SelectEquimentGrid
 
         delegate: ItemCell {

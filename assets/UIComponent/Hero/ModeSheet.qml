@@ -16,12 +16,13 @@ UISelectPlayerIcon {
         id: sheet
         dark: true
         outsideName: "OnCloseSelectIcon"
+        closeName: "OnCloseSelectIcon"
         onOutsideTapped: picker.dismissed()
+        onCloseTapped: picker.dismissed()
 
         SheetTitle {
+            bold: true
             textId: 11040
-            closeName: "OnCloseSelectIcon"
-            onCloseTapped: picker.dismissed()
         }
         Grid {
             visible: !picker.info

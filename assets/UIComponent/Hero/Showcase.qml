@@ -23,7 +23,7 @@ Column {
         }
         Label {
             id: name
-            width: 730
+            width: 630
             height: 260
             size: Theme.title
             minSize: 44

@@ -12,7 +12,10 @@ Sheet {
     open: shop.isInfoShow
     dark: true
     outsideName: "OnClickOutsideInfo"
+    closeName: "OnClickCloseInfo"
+    spacing: 34
     onOutsideTapped: shop.OnClickCloseInfo()
+    onCloseTapped: shop.OnClickCloseInfo()
 
     Item {
         width: parent.width
@@ -31,15 +34,6 @@ Sheet {
         }
         GoodTags {
             good: sheet.good
-        }
-        IconButton {
-            objectName: "OnClickCloseInfo"
-            anchors.right: parent.right
-            y: -30
-            icon: "close"
-            color: Theme.white
-            fill: Theme.dusk
-            onTapped: sheet.shop.OnClickCloseInfo()
         }
     }
     Heading {

@@ -8,7 +8,7 @@ Tappable {
 
     property var good
 
-    height: 620
+    height: 690
 
     Panel {
         anchors.fill: parent
@@ -67,11 +67,10 @@ Tappable {
         x: 24
         y: 338
         width: parent.width - 48
-        height: 160
+        height: 230
         text: tile.good.ProductContent
-        size: 36
-        minSize: 30
-        maxLines: 4
+        size: 40
+        minSize: 32
         lineHeight: 1.2
         align: Qt.AlignHCenter
         color: Theme.lilac

@@ -55,7 +55,7 @@ Tappable {
     }
     Column {
         x: 430
-        y: (parent.height - 130 - height) / 2
+        y: (parent.height - 146 - height) / 2
         width: parent.width - x - 36
         spacing: 12
 
@@ -70,6 +70,7 @@ Tappable {
             width: parent.width
             textId: tile.product.ContentID
             minSize: 34
+            size: tile.height > 560 ? 42 : 40
             maxLines: tile.height > 560 ? 6 : 4
             lineHeight: 1.22
             color: Theme.lilac

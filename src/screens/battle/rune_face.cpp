@@ -1,7 +1,9 @@
 #include "screens/battle/rune_face.h"
 
+#include "core/player/player_controller.h"
 #include "engine/enum_names.h"
 #include "services/image_loader.h"
+#include "ui/texts.h"
 
 namespace screens {
 
@@ -15,6 +17,18 @@ RuneFace RuneFace::Of(const core::CardPtr& card) {
   face.Tone = row->Type == tables::RuneType::Support ? QString("Support") : engine::EnumName(row->RuneSkillType);
   face.Cost = card->Cost();
   return face;
+}
+
+RuneOption RuneOption::Of(const core::CardPtr& card) {
+  constexpr int kCopiesText = 96;
+  const core::CardPtr owned = core::Record().playerCharacter.GetCardFromPool(card->ID);
+  RuneOption option{RuneFace::Of(card), card->Name(), (owned ? owned : card)->Description() + '\n'};
+  option.face.SetNewLabel(!owned);
+  if (owned) {
+    option.Name += " LV : " + QString::number(owned->Level);
+    option.Content += ui::Text(kCopiesText) + engine::Format(" ( {0} / {1} )", owned->Count, owned->LevelUpCount());
+  }
+  return option;
 }
 
 }  // namespace screens

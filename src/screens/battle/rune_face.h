@@ -34,4 +34,16 @@ struct RuneFace {
   bool operator==(const RuneFace&) const = default;
 };
 
+// A rune on offer, after a level-up or from a pack.
+struct RuneOption {
+  Q_GADGET
+  VALUE_FIELD(screens::RuneFace, face)
+  VALUE_FIELD(QString, Name)
+  VALUE_FIELD(QString, Content)
+
+ public:
+  // A rune that the player owns is described at its level, with the copies held and needed.
+  static RuneOption Of(const core::CardPtr& card);
+};
+
 }  // namespace screens

@@ -20,21 +20,11 @@ using core::Record;
 using services::ImageLoader;
 using tables::Tables;
 
-constexpr int kLeaveText = 13, kChooseRuneText = 52, kOwnedText = 96, kPhotoName = 162, kPhotoIntro = 163;
+constexpr int kLeaveText = 13, kChooseRuneText = 52, kPhotoName = 162, kPhotoIntro = 163;
 constexpr int kBarSteps = 30;
 
 core::CardPtr NewCard(int id) {
   return std::make_shared<core::ActionCard>(Tables()._PlayerActionCardTable.at(id), 1, tables::CharacterType::Player);
-}
-
-RuneOption Describe(const core::CardPtr& card, bool owned) {
-  RuneOption option{RuneFace::Of(card), card->Name(), card->Description() + '\n'};
-  option.face.SetNewLabel(!owned);
-  if (owned) {
-    option.Name += " LV : " + QString::number(card->Level);
-    option.Content += ui::Text(kOwnedText) + QString(" ( %1 / %2 )").arg(card->Count).arg(card->LevelUpCount());
-  }
-  return option;
 }
 
 }  // namespace
@@ -129,7 +119,7 @@ void UIBattleResult::SetRewardOption(int CurrentLevel) {
     const int id = (*ids)[engine::RandomInt(0, int(ids->size()))];
     const core::CardPtr owned = Record().playerCharacter.GetCardFromPool(id);
     offered_.push_back(owned ? owned : NewCard(id));
-    Options.Append(Describe(offered_.back(), owned != nullptr));
+    Options.Append(RuneOption::Of(offered_.back()));
   }
   if (offered_.empty()) return Close();
   BackButton = false;

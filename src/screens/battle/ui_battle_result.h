@@ -16,13 +16,6 @@ struct UIBattleResultItem {
   VALUE_FIELD(QString, Content)
 };
 
-struct RuneOption {
-  Q_GADGET
-  VALUE_FIELD(screens::RuneFace, face)
-  VALUE_FIELD(QString, Name)
-  VALUE_FIELD(QString, Content)
-};
-
 class UIBattleResult : public ui::UIControllerBasic {
   Q_OBJECT
   PAGE_STATE(bool, Dead)

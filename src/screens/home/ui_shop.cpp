@@ -42,8 +42,9 @@ ShopGood TileOf(const core::CommodityItemData& stock) {
   if (row.Type == CommodityType::Equipment) {
     const tables::EquipmentTableData& piece = Tables()._EquipmentTable.at(row.ReferenceID);
     good.ItemImage = ImageLoader::LoadEquipmentImageByName(row.ImageName);
-    if (piece.EquipmentType != tables::EquipmentType::None)
-      good.EquipmentIndicator = ImageLoader::LoadEquipmentImageByName(engine::EnumName(piece.EquipmentType));
+    // Ore has no slot, and its figures count only at the forge.
+    if (piece.EquipmentType == tables::EquipmentType::None) return good;
+    good.EquipmentIndicator = ImageLoader::LoadEquipmentImageByName(engine::EnumName(piece.EquipmentType));
     good.ProductContent += EquipmentInfo::Of(row.ReferenceID, 0).statLines;
   } else {
     good.ItemImage = row.Type == CommodityType::Skill ? ImageLoader::LoadRuneImageByFilename(row.ImageName)

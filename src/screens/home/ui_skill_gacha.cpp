@@ -4,7 +4,6 @@
 #include "core/item_bag_manager.h"
 #include "services/ad_manager.h"
 #include "services/image_loader.h"
-#include "ui/texts.h"
 #include "ui/ui_manager.h"
 
 namespace screens {
@@ -12,19 +11,9 @@ namespace {
 
 using core::Record;
 
-constexpr int kCopiesText = 96;
-
 ItemOptionComponent OptionOf(const core::CardPtr& card) {
-  ItemOptionComponent option{.Face = RuneFace::Of(card), .Title = card->Name()};
-  if (const core::CardPtr owned = Record().playerCharacter.GetCardFromPool(card->ID)) {
-    option.Title += " LV : " + QString::number(owned->Level);
-    option.Content = engine::Format("{0}\n{1} ( {2} / {3} )", owned->Description(), ui::Text(kCopiesText), owned->Count,
-                                    owned->LevelUpCount());
-  } else {
-    option.Face.SetNewLabel(true);
-    option.Content = card->Description();
-  }
-  return option;
+  const RuneOption option = RuneOption::Of(card);
+  return {.Face = option.face, .Title = option.Name, .Content = option.Content.trimmed()};
 }
 
 }  // namespace

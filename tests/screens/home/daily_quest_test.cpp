@@ -49,5 +49,10 @@ TEST_F(DailyQuestPageTest, TwoFreshDrawsADayKeepTheCompletions) {
   EXPECT_TRUE(Shows("4/3"));
 }
 
+TEST_F(DailyQuestPageTest, EvenABeginnerIsAlwaysDealtThreeQuests) {
+  StartAtHome();
+  for (int day = 0; day < 100; ++day) ASSERT_EQ(tables::Tables().GetDailyQuest().size(), 3) << day;
+}
+
 }  // namespace
 }  // namespace screens
