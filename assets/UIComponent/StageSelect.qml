@@ -31,7 +31,7 @@ UIStageSelect {
                 width: view.contentWidth; height: view.contentHeight
                 maxSize: Qt.size(1.6, 1.6)
                 onZoomed: size => { view.resizeContent(map.width * size.width, map.height * size.height, Qt.point(view.contentX + view.width / 2, view.contentY + view.height / 2)); view.returnToBounds(); }
-            }
+
             Picture {
                 id: map
                 width: 1125; height: 3400
@@ -59,6 +59,7 @@ UIStageSelect {
                         onTapped: entry.locked ? page.ShowStoryBlock() : page.OnClickRegion(entry.region, entry.levelType)
                     }
                 }
+            }
             }
         }
         Column {

@@ -29,9 +29,7 @@ constexpr float kSecondsPerShownChange = 0.5f;
 
 AudienceStateStruck Timed(AudienceState state) { return {state, true, kMoodSeconds}; }
 
-QString RandomViewerName() {
-  return tables::Tables().GetAccountText(RandomInt(kFirstViewerAccount, kLastViewerAccount + 1));
-}
+int RandomViewer() { return RandomInt(kFirstViewerAccount, kLastViewerAccount + 1); }
 
 int ViewersToThePower(int viewers, double exponent) {
   return static_cast<int>(std::pow(std::max(viewers, 0), exponent));
@@ -152,8 +150,9 @@ void AudienceManager::QueueComment(AudienceState group, AudienceState castBy) {
   const int* last = AudienceCommentString.find(first);
   const int id = last ? RandomInt(first, *last + 1) : kFallbackComment;
   const bool flies = core::Record().playerCharacter.GetHasAbility(tables::EquipmentAbility::BulletComment);
-  commentQueue.push_back({RandomViewerName(), tables::Tables().GetBattleCommentContentText(id),
-                          flies ? CommentFireType::BulletComment : CommentFireType::CommentObject, castBy});
+  const int viewer = RandomViewer();
+  commentQueue.push_back({tables::Tables().GetAccountText(viewer), tables::Tables().GetBattleCommentContentText(id),
+                          flies ? CommentFireType::BulletComment : CommentFireType::CommentObject, castBy, viewer});
 }
 
 int AudienceManager::DonateBound() const {
@@ -182,7 +181,7 @@ void AudienceManager::Donate(int Amount) {
   Amount -= Truncate(core::Record().PercentageOfAnti() * Amount);
   DonationCount += Amount;
   core::Player().CoinEarnRecord(Amount);
-  BattleView::Get().PlayDonatePrefab(RandomViewerName(), Amount);
+  BattleView::Get().PlayDonatePrefab(tables::Tables().GetAccountText(RandomViewer()), Amount);
 }
 
 void AudienceManager::CheckLevelEnd(bool isWin) {

@@ -37,6 +37,7 @@ struct CommentComponent {
   QString comment;
   CommentFireType type = CommentFireType::None;
   AudienceState state = AudienceState::Default;  // the mood that wrote it; it is withdrawn when that mood ends
+  int account = 0;
 };
 
 }  // namespace battle

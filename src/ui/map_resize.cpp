@@ -6,6 +6,18 @@ namespace ui {
 
 TEMPLATE_TYPE(MapResize);
 
+// A button keeps its finger until a second one joins it.
+bool MapResize::childMouseEventFilter(QQuickItem*, QEvent* event) {
+  if (event->type() == QEvent::UngrabMouse && !DoubleTouch) touchUngrabEvent();
+  if (event->type() != QEvent::TouchBegin && event->type() != QEvent::TouchUpdate && event->type() != QEvent::TouchEnd) return false;
+  auto& touch = static_cast<QTouchEvent&>(*event);
+  const bool wasPinching = DoubleTouch;
+  Follow(touch);
+  if (!wasPinching && !DoubleTouch) return false;
+  for (const QEventPoint& point : touch.points()) touch.setExclusiveGrabber(point, this);
+  return true;
+}
+
 // Fingers count from their press, because one that rests while the other moves never begins a drag.
 void MapResize::OnPointerDown(const view::PointerEvent& event) {
   if (event.pointerId == 0) Touch0_Position = event.position;

@@ -1,4 +1,5 @@
-// Zooms a map by the pinch of two fingers, between limits for each axis.
+// Zooms a map by the pinch of two fingers, between limits for each axis. It lies around the map, so that a finger may
+// also start on one of the map's buttons.
 #pragma once
 
 #include <QSizeF>
@@ -15,9 +16,12 @@ class MapResize : public view::PointerArea {
   PAGE_STATE(QSizeF, Zoom, QSizeF(1, 1))
 
  public:
+  MapResize() { setFiltersChildMouseEvents(true); }
+
   Q_SIGNAL void zoomed(QSizeF size);
 
  protected:
+  bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
   void OnPointerDown(const view::PointerEvent& event) override;
   void OnPointerUp(const view::PointerEvent& event) override;
   void OnDrag(const view::PointerEvent& event) override;

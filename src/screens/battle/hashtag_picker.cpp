@@ -15,6 +15,10 @@ constexpr int kThemesTitle = 10, kItemsTitle = 15, kLevelsTitle = 16, kLevelSumm
 
 core::ItemCounts Held(ItemFunctionType type) { return core::ItemBagManager::Get().GetFunctionTypeItem(type); }
 
+PickerEntry& AddEntry(std::vector<PickerEntry>& entries, const char* operation) {
+  return entries.emplace_back(PickerEntry{.operation = operation});
+}
+
 }  // namespace
 
 TEMPLATE_TYPE(HashtagPicker);
@@ -27,16 +31,39 @@ QString DescribeLevel(const tables::LevelTableData& level) {
   return ui::Text(kLevelSummary, level.BasicStageCount, level.BasicLevel);
 }
 
+void PickerEntry::SetTagContentByID(int id) {
+  const tables::ItemTableData& row = Tables()._ItemTable.at(id);
+  ID = id;
+  Title = Tables().GetItemContentText(row.NameID);
+  Background = HashtagColor(row.HashtagID);
+  Content = Tables().GetItemContentText(row.IntroID);
+}
+
+void PickerEntry::SetTagContentByBattle(int id) {
+  ID = id;
+  Title = Tables().GetHashtagContentText(id);
+  Background = HashtagColor(id);
+  Content = DescribeLevel(Tables()._LevelTable.at(id));
+}
+
+void PickerEntry::SetItemByID(int id) {
+  const tables::ItemTableData& row = Tables()._ItemTable.at(id);
+  ID = id;
+  ItemIcon = services::ImageLoader::LoadItemImage(id);
+  Content = PickerCaption(Tables().GetItemContentText(row.NameID), Tables().GetItemContentText(row.IntroID));
+}
+
+void PickerEntry::SetBattleTagByID(int id) {
+  ID = id;
+  ItemIcon = services::ImageLoader::LoadItemImage(id);
+  Content = PickerCaption(Tables().GetHashtagContentText(id), {});
+}
+
+void PickerEntry::SetCount(int Count) { CountText = Count >= 2 ? "x" + QString::number(Count) : QString(); }
+
 void HashtagPicker::ShowThemes(Choice onChosen) {
   std::vector<PickerEntry> entries;
-  for (const auto& [id, count] : Held(ItemFunctionType::Hashtag)) {
-    const tables::ItemTableData& row = Tables()._ItemTable.at(id);
-    entries.push_back({.ID = id,
-                       .operation = "OnClickTheme",
-                       .Title = Tables().GetItemContentText(row.NameID),
-                       .Background = HashtagColor(row.HashtagID),
-                       .Content = Tables().GetItemContentText(row.IntroID)});
-  }
+  for (const auto& [id, count] : Held(ItemFunctionType::Hashtag)) AddEntry(entries, "OnClickTheme").SetTagContentByID(id);
   ShowEntries(kThemesTitle, std::move(entries), std::move(onChosen));
 }
 
@@ -44,13 +71,9 @@ void HashtagPicker::ShowItems(Choice onChosen) {
   std::vector<PickerEntry> entries;
   for (const ItemFunctionType type : {ItemFunctionType::Stage, ItemFunctionType::Quest}) {
     for (const auto& [id, count] : Held(type)) {
-      const tables::ItemTableData& row = Tables()._ItemTable.at(id);
-      entries.push_back(
-          {.ID = id,
-           .operation = "OnClickItem",
-           .ItemIcon = services::ImageLoader::LoadItemImage(id),
-           .Content = PickerCaption(Tables().GetItemContentText(row.NameID), Tables().GetItemContentText(row.IntroID)),
-           .CountText = count >= 2 ? "x" + QString::number(count) : QString()});
+      PickerEntry& entry = AddEntry(entries, "OnClickItem");
+      entry.SetItemByID(id);
+      entry.SetCount(count);
     }
   }
   ShowEntries(kItemsTitle, std::move(entries), std::move(onChosen));
@@ -58,13 +81,7 @@ void HashtagPicker::ShowItems(Choice onChosen) {
 
 void HashtagPicker::ShowLevels(const std::vector<const tables::LevelTableData*>& levels, Choice onChosen) {
   std::vector<PickerEntry> entries;
-  for (const tables::LevelTableData* level : levels) {
-    entries.push_back({.ID = level->Id,
-                       .operation = "OnClickBattleTag",
-                       .Title = Tables().GetHashtagContentText(level->Id),
-                       .Background = HashtagColor(level->Id),
-                       .Content = DescribeLevel(*level)});
-  }
+  for (const tables::LevelTableData* level : levels) AddEntry(entries, "OnClickBattleTag").SetTagContentByBattle(level->Id);
   ShowEntries(kLevelsTitle, std::move(entries), std::move(onChosen));
 }
 

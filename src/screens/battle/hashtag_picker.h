@@ -21,6 +21,16 @@ struct PickerEntry {
   VALUE_FIELD(QUrl, ItemIcon)
   VALUE_FIELD(QString, Content)
   VALUE_FIELD(QString, CountText)
+
+ public:
+  // As a hashtag: a theme item, or a level.
+  void SetTagContentByID(int id);
+  void SetTagContentByBattle(int id);
+  // As a picture: an item with its description, or with a level's name.
+  void SetItemByID(int id);
+  void SetBattleTagByID(int id);
+  // A single piece shows no count.
+  void SetCount(int Count);
 };
 
 class HashtagPicker : public view::Element {

@@ -7,6 +7,7 @@ namespace screens {
 
 class CommentObject : public view::Element {
   Q_OBJECT
+  PAGE_STATE(QUrl, Portrait)
   PAGE_STATE(QString, Name)
   PAGE_STATE(QString, Comment)
   // From the foot of the chat to the bubble's own.

@@ -53,6 +53,7 @@ const std::vector<Triangle>& Shape(const QString& name) {
       {"pyramid", Lathe(4, {{kCorner, 0}, {0, 1}})},
       {"tile", Lathe(4, {{kCorner, 0}, {0, 0}})},
       {"disc", Lathe(12, {{0.5f, 0}, {0, 0}})},
+      {"circle", Lathe(48, {{0.5f, 0}, {0, 0}})},
       {"cone", Lathe(7, {{0, 0}, {0.5f, 0}, {0, 1}})},
       {"drum", Lathe(8, {{0.5f, 0}, {0.5f, 1}, {0, 1}})},
       {"stem", Lathe(5, {{0.5f, 0}, {0.33f, 1}, {0, 1}})},

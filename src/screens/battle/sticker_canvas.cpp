@@ -14,6 +14,8 @@ namespace {
 // Where the chips first appear: clear of each other and of the pictures, which start in the middle.
 constexpr QPointF kBattleTagPosition(0, 480);
 constexpr QPointF kThemePosition(0, 310);
+// For a picture that finds the other one in the middle.
+constexpr QPointF kBesideMiddle(340, 0);
 constexpr qreal kPictureScale = 1.5;
 
 bool ShowsBin(Sticker sticker) { return sticker == Sticker::Theme || sticker == Sticker::Item; }
@@ -48,7 +50,9 @@ void StickerCanvas::PlacePicture(Sticker sticker, const QUrl& picture) {
   const QUrl source = engine::FindResource("UIComponent/Stickers/PictureSticker.qml");
   const QSizeF size = QImageReader(QQmlFile::urlToLocalFileOrQrc(picture)).size() * kPictureScale;
   const QVariantMap look{{"source", picture}, {"width", size.width()}, {"height", size.height()}};
-  Place(sticker, view::Instantiate<view::Element>(source, this, look), {});
+  const Sticker other = sticker == Sticker::Item ? Sticker::Doubling : Sticker::Item;
+  const bool isTaken = stickers_.contains(other) && PositionOf(other).manhattanLength() < size.width() / 2;
+  Place(sticker, view::Instantiate<view::Element>(source, this, look), isTaken ? kBesideMiddle : QPointF());
 }
 
 void StickerCanvas::Place(Sticker sticker, view::Element* view, QPointF position) {

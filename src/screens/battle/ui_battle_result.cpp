@@ -79,19 +79,20 @@ void UIBattleResult::SetSubscribeCount(int count) {
 void UIBattleResult::SetEXP(int Current, int TotalEXP) {
   const float ratio = float(Current) / float(TotalEXP);
   EXPBar = std::isnan(ratio) ? 1.f : std::clamp(ratio, 0.f, 1.f);
-  SubscribePercent = engine::Format("{0:###}%", engine::Truncate(EXPBar * 100));
+  SubscribePercent = QString::number(engine::Truncate(EXPBar * 100)) + '%';
 }
 
 engine::Routine UIBattleResult::EXPAnimation(int addEXP, int FinalEXP, int CurrentLevel) {
   const int bound = Tables().GetNextLevelEXPBound(CurrentLevel);
   const float step = float(addEXP) / kBarSteps;
+  owesRune_ = FinalEXP >= bound && Record().playerCharacter.Level < core::GlobalDefine::MaxCharacterLevel;
   SetEXP(FinalEXP - addEXP, bound);
   for (int i = 0; i < kBarSteps; ++i) {
     co_await engine::Seconds{0.01f};
     SetEXP(engine::Truncate(step * float(i) + float(FinalEXP - addEXP)), bound);
   }
   SetEXP(FinalEXP, bound);
-  if (FinalEXP >= bound && Record().playerCharacter.Level < core::GlobalDefine::MaxCharacterLevel) {
+  if (owesRune_) {
     co_await engine::Seconds{1};
     LeveledUp = true;
     PlayerLevel = CurrentLevel + 1;
@@ -106,6 +107,12 @@ engine::Routine UIBattleResult::EXPAnimation(int addEXP, int FinalEXP, int Curre
 void UIBattleResult::OnClickBack() {
   if (!LeveledUp) return Close();
   SetRewardOption(PlayerLevel);
+}
+
+// The rune of a level-up is offered only once, so no key may leave it behind.
+void UIBattleResult::OnPressBackButton() {
+  if (!owesRune_) return Close();
+  if (BackButton) OnClickBack();
 }
 
 void UIBattleResult::SetRewardOption(int CurrentLevel) {

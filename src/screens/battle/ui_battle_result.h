@@ -45,6 +45,7 @@ class UIBattleResult : public ui::UIControllerBasic {
   using UIControllerBasic::Show;
   void Show(const flow::LevelResult& result);
   void Close() override;
+  void OnPressBackButton() override;
 
   // The forward button: to the level-up's runes, or out.
   Q_INVOKABLE void OnClickBack();
@@ -64,6 +65,7 @@ class UIBattleResult : public ui::UIControllerBasic {
   engine::Routine ShowRewardLayout();
 
   std::vector<core::CardPtr> offered_;  // the card of each option
+  bool owesRune_ = false;
 };
 
 }  // namespace screens

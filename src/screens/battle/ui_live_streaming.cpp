@@ -9,6 +9,8 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "flow/game_controller.h"
+#include "screens/battle/battle_pieces.h"
+#include "services/image_loader.h"
 #include "ui/texts.h"
 #include "ui/ui_manager.h"
 
@@ -34,17 +36,6 @@ QUrl CommentTemplate(CommentFireType type) {
   return Template(QString("Prefabs/Comment/") + kNames[static_cast<int>(type)]);
 }
 
-void Discard(view::Element* element) {
-  element->setVisible(false);
-  element->Destroy();
-}
-
-void DiscardChildren(const QQuickItem* area) {
-  for (QQuickItem* child : area->childItems()) {
-    if (auto* element = dynamic_cast<view::Element*>(child)) Discard(element);
-  }
-}
-
 }  // namespace
 
 TEMPLATE_TYPE(UILiveStreaming);
@@ -53,7 +44,7 @@ UILiveStreaming& LiveOverlay() { return ui::Page<UILiveStreaming>(ui::UITAG::Liv
 
 void UILiveStreaming::Reset() {
   commentObjectQueue.clear();
-  for (const auto* area : {&commentArea, &iconArea, &sensationArea, &effectView}) DiscardChildren(*area);
+  for (const auto* area : {&commentArea, &iconArea, &bulletCommentArea, &sensationArea, &effectView}) DiscardChildren(*area);
   isPause = false;
 }
 
@@ -90,8 +81,9 @@ void UILiveStreaming::UpdateHeartBar() {
 void UILiveStreaming::AddComment(const battle::CommentComponent& cc) {
   const QUrl source = CommentTemplate(cc.type);
   if (cc.type == CommentFireType::BulletComment) return AddBulletComment(source, cc.comment);
-  commentObjectQueue.push_back(
-      view::Instantiate<CommentObject>(source, commentArea, {{"Name", cc.name}, {"Comment", cc.comment}}));
+  const QUrl portrait = services::ImageLoader::GetAvatarByID(cc.account);
+  commentObjectQueue.push_back(view::Instantiate<CommentObject>(
+      source, commentArea, {{"Portrait", portrait}, {"Name", cc.name}, {"Comment", cc.comment}}));
   if (commentObjectQueue.size() > kMostBubbles) RemoveOldestBubble();
   ArrangeBubbles();
 }

@@ -52,6 +52,7 @@ TEST_F(BattleResultTest, CoinsIncludeTheDoublingAndTheModesBonus) {
     Show({.coinGain = c.coins, .doubleCoin = c.doubled});
     EXPECT_TRUE(Shows(c.shown)) << c.shown;
     EXPECT_EQ(Shows("×2"), c.doubled);
+    EXPECT_TRUE(Shows("0%"));
     Do("back");
   }
   EXPECT_EQ(closed, 4);
@@ -69,6 +70,18 @@ TEST_F(BattleResultTest, OneSubscriberShortOfALevelTheButtonLeaves) {
   Tap("OnClickBack");
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(IsShown("BattleResult"));
+}
+
+TEST_F(BattleResultTest, TheBackKeyLeadsToALevelUpsRuneAndNeverPastIt) {
+  Show({.subscriber = 5, .finalSubscriber = Bound()});
+  for (int i = 0; i < 10; ++i) {
+    Do("back");
+    Wait(0.4);
+  }
+  EXPECT_EQ(closed, 0);
+  Tap("OnSelectSkill");
+  Tap("OnClickConfirm");
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(BattleResultTest, ALevelUpGivesACopyOfAnOwnedRuneOrANewOne) {

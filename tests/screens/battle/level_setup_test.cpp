@@ -190,6 +190,16 @@ TEST_F(LevelSetupTest, ASecondFingerScalesAndTurnsASticker) {
   EXPECT_TRUE(CanTap("OnClickGo"));
 }
 
+TEST_F(LevelSetupTest, TheDoublingDoesNotHideTheItem) {
+  OpenForest({10001});
+  Pick("ShowSelectItemPanel", "OnClickItem");
+  Page().ShowRewardedADPanel();
+  Wait(0.5);
+  Tap("OnConfirmDoubleCoin");
+  EXPECT_EQ(Canvas().PositionOf(Sticker::Item), QPointF());
+  EXPECT_GT(Canvas().PositionOf(Sticker::Doubling).x(), Canvas().childItems().last()->width() / 2);
+}
+
 TEST_F(LevelSetupTest, AWeeklyMissionShowsItsBlockOfFive) {
   for (const int place : {0, 1, 4}) {
     OpenForest({31001 + place}, LevelType::WEEKLYMISSION);

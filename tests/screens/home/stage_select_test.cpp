@@ -1,4 +1,5 @@
 #include "core/player/player_controller.h"
+#include "drive/screen_reader.h"
 #include "engine/clock.h"
 #include "screens/home/ui_stage_select.h"
 #include "support/screen/screen_test.h"
@@ -95,6 +96,20 @@ TEST_F(StageSelectTest, APinchZoomsTheMapUpToItsLimits) {
   EXPECT_EQ(pinch.Zoom.value(), pinch.maxSize.value());
   Do("pinch 560 1200 900 100 0");
   EXPECT_EQ(pinch.Zoom.value(), pinch.minSize.value());
+}
+
+TEST_F(StageSelectTest, APinchMayStartOnAButtonAndDoesNotTapIt) {
+  OpenWith({10001});
+  const auto& pinch = *Map().findChild<ui::MapResize*>();
+  const std::vector<QQuickItem*> controls = drive::Controls();
+  QQuickItem* pin = *std::ranges::find(controls, "OnClickRegion", &QObject::objectName);
+  for (const int side : {1, -1}) {  // the first finger, then the second
+    const qreal before = pinch.Zoom.value().width();
+    const QPointF centre = drive::Reach(pin).value() + QPointF(side * 150, 0);
+    Do(QString("pinch %1 %2 300 345 0").arg(centre.x()).arg(centre.y()));
+    EXPECT_NEAR(pinch.Zoom.value().width() / before, 1.15, 0.04) << side;
+    ASSERT_EQ(TopPage(), "StageSelect");
+  }
 }
 
 TEST_F(StageSelectTest, TheEventEntryLeadsToTheRunningEvent) {
