@@ -7,7 +7,7 @@ UIStageSelect {
     id: page
 
     // In the order of the regions' numbers.
-    readonly property var spots: [Qt.point(0, 0), Qt.point(330, 2990), Qt.point(770, 2430), Qt.point(880, 3250), Qt.point(790, 1440), Qt.point(290, 1900), Qt.point(900, 1930), Qt.point(190, 2420), Qt.point(190, 700), Qt.point(350, 1130), Qt.point(920, 790), Qt.point(570, 630)]
+    readonly property var spots: [Qt.point(0, 0), Qt.point(330, 2990), Qt.point(770, 2430), Qt.point(880, 3215), Qt.point(790, 1440), Qt.point(290, 1900), Qt.point(900, 1930), Qt.point(190, 2420), Qt.point(190, 700), Qt.point(350, 1130), Qt.point(920, 790), Qt.point(570, 630)]
 
     regionSpots: spots
     viewCentre: (view.contentY + view.height / 2) / pinch.Zoom.height
@@ -62,8 +62,9 @@ UIStageSelect {
             }
             }
         }
-        Column {
-            x: parent.width - width - 18; y: 28; spacing: 14
+        // At the foot, where the map's first view shows only the sea.
+        Row {
+            x: parent.width - width - 18; y: parent.height - height - 14; spacing: 14; layoutDirection: Qt.RightToLeft
 
             MapEntry {
                 objectName: "OnClickDailyQuest"; source: "RegionMap/Quests.svg"; textId: 10600; onTapped: page.OnClickDailyQuest()
@@ -74,7 +75,7 @@ UIStageSelect {
                 MapEntry { objectName: "OnClickEventReward"; source: "RegionMap/Event_" + modelData + ".svg"; textId: 10601; onTapped: page.OnClickEventReward() }
             }
         }
-        IconButton { objectName: "OnClickFilter"; x: 28; y: 28; icon: "tune"; size: 72; fill: page.FilterAll ? Theme.white : Theme.pink; color: page.FilterAll ? Theme.ink : Theme.white; onTapped: page.OnClickFilter() }
+        IconButton { objectName: "OnClickFilter"; x: 28; y: parent.height - height - 40; icon: "tune"; size: 72; fill: page.FilterAll ? Theme.white : Theme.pink; color: page.FilterAll ? Theme.ink : Theme.white; onTapped: page.OnClickFilter() }
     }
     Loader {
         anchors.fill: parent

@@ -25,7 +25,8 @@ UIBattle_EnemyInfo {
         Flow {
             id: icons
 
-            readonly property int iconSize: 64
+            // A crowd of icons shrinks rather than bury the enemy behind.
+            readonly property int iconSize: width / Math.max(4, Math.min(children.length, 6))
 
             y: -height - 2
             width: parent.width

@@ -15,7 +15,7 @@ namespace {
 constexpr QPointF kBattleTagPosition(0, 480);
 constexpr QPointF kThemePosition(0, 310);
 // For a picture that finds the other one in the middle.
-constexpr QPointF kBesideMiddle(340, 0);
+constexpr QPointF kBesideMiddle(370, 0);
 constexpr qreal kPictureScale = 1.5;
 
 bool ShowsBin(Sticker sticker) { return sticker == Sticker::Theme || sticker == Sticker::Item; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/global_define.h"
 #include "core/player/player_controller.h"
 #include "engine/clock.h"
 #include "engine/enum_names.h"
@@ -150,7 +149,8 @@ engine::Routine UILiveStreaming::CreateIcons(int amount, int level, std::vector<
 
 void UILiveStreaming::PlayDonatePrefab(const QString& account, int money) {
   const QString text = ui::Text(kDonationText, account, "<Color=#FAB32A>$" + QString::number(money) + "</Color>");
-  view::Instantiate(Template(core::GlobalDefine::BattleEffectPath + "Donate_Money"), effectView, {{"text", text}});
+  if (DonateStiker) DonateStiker->setVisible(false);
+  DonateStiker = view::Instantiate(BattleEffect("Donate_Money"), effectView, {{"text", text}});
 }
 
 void UILiveStreaming::CreateSensationPointChange(int changeAmount) {

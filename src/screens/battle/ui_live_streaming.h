@@ -2,6 +2,7 @@
 // and the donations.
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
 #include <deque>
 #include <vector>
@@ -49,6 +50,7 @@ class UILiveStreaming : public ui::UIControllerBasic {
 
   std::deque<CommentObject*> commentObjectQueue;  // oldest first
   QStringList commentControl;                     // the latest flying texts
+  QPointer<QQuickItem> DonateStiker;  // the latest banner
   int CurrentSensationalPoint = 0;
   float commentTime = 0;
   bool isPause = false;

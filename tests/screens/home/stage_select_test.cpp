@@ -105,8 +105,8 @@ TEST_F(StageSelectTest, APinchMayStartOnAButtonAndDoesNotTapIt) {
   QQuickItem* pin = *std::ranges::find(controls, "OnClickRegion", &QObject::objectName);
   for (const int side : {1, -1}) {  // the first finger, then the second
     const qreal before = pinch.Zoom.value().width();
-    const QPointF centre = drive::Reach(pin).value() + QPointF(side * 150, 0);
-    Do(QString("pinch %1 %2 300 345 0").arg(centre.x()).arg(centre.y()));
+    const QPointF centre = drive::Reach(pin).value() + QPointF(side * 100, 0);
+    Do(QString("pinch %1 %2 200 230 0").arg(centre.x()).arg(centre.y()));
     EXPECT_NEAR(pinch.Zoom.value().width() / before, 1.15, 0.04) << side;
     ASSERT_EQ(TopPage(), "StageSelect");
   }
