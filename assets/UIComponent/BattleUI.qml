@@ -337,7 +337,7 @@ BattleUI {
     }
     Item {
         id: messages
-        x: 900
+        x: 840
         y: desk.y - 130
     }
     // A quick tap is over before the box shows.

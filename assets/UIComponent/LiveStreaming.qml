@@ -155,8 +155,9 @@ UILiveStreaming {
         }
         Item {
             id: reactions
-            x: parent.width - 130
-            y: -50
+            x: parent.width - 105
+            // Between battles they start lower, to fade before they reach an encounter's options.
+            y: 140 - 0.42 * feed.lift
         }
         Behavior on lift  {
             NumberAnimation {

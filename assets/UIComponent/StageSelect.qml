@@ -7,7 +7,7 @@ UIStageSelect {
     id: page
 
     // In the order of the regions' numbers.
-    readonly property var spots: [Qt.point(0, 0), Qt.point(330, 2990), Qt.point(770, 2430), Qt.point(880, 3215), Qt.point(790, 1440), Qt.point(290, 1900), Qt.point(900, 1930), Qt.point(190, 2420), Qt.point(190, 700), Qt.point(350, 1130), Qt.point(920, 790), Qt.point(570, 630)]
+    readonly property var spots: [Qt.point(0, 0), Qt.point(330, 2990), Qt.point(770, 2430), Qt.point(880, 3245), Qt.point(790, 1440), Qt.point(290, 1900), Qt.point(900, 1930), Qt.point(190, 2420), Qt.point(190, 700), Qt.point(350, 1130), Qt.point(920, 790), Qt.point(570, 630)]
 
     regionSpots: spots
     viewCentre: (view.contentY + view.height / 2) / pinch.Zoom.height
