@@ -1,54 +1,25 @@
 import QtQuick
 import Glimmercast
 import Kit
+import "Guide"
 
 UIHint_Blacksmith {
-    id: page
+    id: root
+
     uiType: UIControllerBasic.PopUp
 
-    Dialog {
-        outsideName: "Close"
-        onOutsideTapped: page.Close()
-
-        Picture {
-            width: parent.width
-            height: 400
-            source: "Hero/Forge.svg"
-            fill: Picture.Crop
-            radius: Theme.radius
-
-            Picture {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 50
-                width: 220
-                height: 220
-                source: "Equipment/Equip_GlimmerBlade.svg"
+    Advice {
+        page: root
+        textId: 16100
+        picture: "Hero/Forge.svg"
+        onGo: root.OnClickGo()
+        emblem: Picture {
+            transform: Translate {
+                y: -50
             }
-        }
-        Heading {
-            width: parent.width
-            textId: 16100
-        }
-        Label {
-            width: parent.width
-            textId: 16101
-            align: Qt.AlignHCenter
-        }
-        ButtonRow {
-            Button {
-                objectName: "Close"
-                width: parent.half
-                textId: 16103
-                color: Theme.muted
-                quiet: true
-                onTapped: page.Close()
-            }
-            Button {
-                objectName: "OnClickGo"
-                width: parent.half
-                textId: 16102
-                onTapped: page.OnClickGo()
-            }
+            width: 220
+            height: 220
+            source: "Equipment/Equip_GlimmerBlade.svg"
         }
     }
 }

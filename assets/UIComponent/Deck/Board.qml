@@ -34,6 +34,13 @@ Item {
             z: selected ? 2 : entry.hasRune ? 1 : 0
             width: board.tile.width * board.unit
             height: board.tile.height * board.unit
+            scale: selected ? 1.15 : 1
+
+            Behavior on scale  {
+                NumberAnimation {
+                    duration: Theme.quick
+                }
+            }
 
             // The hexagons interlock, so each takes the presses of its own row's band alone.
             SlotButton {
@@ -54,8 +61,8 @@ Item {
                 Picture {
                     visible: place.selected
                     anchors.centerIn: parent
-                    width: place.width
-                    height: place.height
+                    width: place.width * 1.06
+                    height: place.height * 1.04
                     source: "Hero/SlotFrame.svg"
                 }
                 Loader {

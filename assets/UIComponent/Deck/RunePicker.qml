@@ -42,7 +42,9 @@ Panel {
             IconButton {
                 objectName: "CloseSelectUI"
                 icon: "close"
-                color: Theme.lilac
+                size: 60
+                color: Theme.white
+                fill: Theme.dusk
                 onTapped: panel.page.CloseSelectUI()
             }
         }
@@ -79,7 +81,7 @@ Panel {
                 id: chosen
                 x: 10
                 y: 14
-                width: panel.height > 1040 ? 360 : 300
+                width: panel.height > 980 ? 360 : 300
                 face: panel.page.SkillImage
             }
             Panel {

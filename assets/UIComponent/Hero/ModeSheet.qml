@@ -17,6 +17,7 @@ UISelectPlayerIcon {
         dark: true
         outsideName: "OnCloseSelectIcon"
         closeName: "OnCloseSelectIcon"
+        spacing: 36
         onOutsideTapped: picker.dismissed()
         onCloseTapped: picker.dismissed()
 

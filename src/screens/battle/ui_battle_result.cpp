@@ -6,6 +6,7 @@
 #include "core/gallery_manager.h"
 #include "core/global_define.h"
 #include "core/player/player_controller.h"
+#include "core/player/reward.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "flow/game_controller.h"
@@ -22,10 +23,6 @@ using tables::Tables;
 
 constexpr int kLeaveText = 13, kChooseRuneText = 52, kPhotoName = 162, kPhotoIntro = 163;
 constexpr int kBarSteps = 30;
-
-core::CardPtr NewCard(int id) {
-  return std::make_shared<core::ActionCard>(Tables()._PlayerActionCardTable.at(id), 1, tables::CharacterType::Player);
-}
 
 }  // namespace
 
@@ -66,7 +63,7 @@ void UIBattleResult::ListRewards(const flow::LevelResult& result) {
         {ImageLoader::LoadItemImageByName("ShareStoryPhoto"), ui::Text(kPhotoName), ui::Text(kPhotoIntro)});
   }
   for (int id : result.runes) {
-    const core::CardPtr card = NewCard(id);
+    const core::CardPtr card = core::MakePlayerCard(id);
     GainItemGrid.Append({ImageLoader::GetRuneImageByID(id), card->Name(), card->Description()});
   }
 }
@@ -125,7 +122,7 @@ void UIBattleResult::SetRewardOption(int CurrentLevel) {
     if (ids->empty()) continue;
     const int id = (*ids)[engine::RandomInt(0, int(ids->size()))];
     const core::CardPtr owned = Record().playerCharacter.GetCardFromPool(id);
-    offered_.push_back(owned ? owned : NewCard(id));
+    offered_.push_back(owned ? owned : core::MakePlayerCard(id));
     Options.Append(RuneOption::Of(offered_.back()));
   }
   if (offered_.empty()) return Close();

@@ -29,18 +29,23 @@ constexpr Bonus kLuk{LUK, &Row::AdditionalLUK, &Row::LevelLUK, 45};
 constexpr Bonus kChr{CHR, &Row::AdditionalCHR, &Row::LevelCHR, 46};
 constexpr Bonus kHum{HUM, &Row::AdditionalHUM, &Row::LevelHUM, 47};
 
+QString MergeInfo(const Row& row, int level) {
+  QString lines;
+  for (const Bonus& bonus : {kHp, kAtk, kDef, kInt, kLuk, kChr, kHum}) {
+    const int base = row.*bonus.base, gained = level * row.*bonus.gain;
+    if (base > 0 || gained > 0) lines += "\n" + ui::Text(bonus.textId, base + gained);
+  }
+  return lines;
+}
+
 }  // namespace
 
 EquipmentInfo EquipmentInfo::Of(int id, int level) {
   const Row& row = Tables()._EquipmentTable.at(id);
-  EquipmentInfo info{.picture = services::ImageLoader::LoadEquipmentImage(id),
-                     .name = Tables().GetEquipmentContentText(row.NameID),
-                     .intro = Tables().GetEquipmentContentText(row.IntroID)};
-  for (const Bonus& bonus : {kHp, kAtk, kDef, kInt, kLuk, kChr, kHum}) {
-    const int base = row.*bonus.base, gained = level * row.*bonus.gain;
-    if (base > 0 || gained > 0) info.statLines += "\n" + ui::Text(bonus.textId, base + gained);
-  }
-  return info;
+  return {.picture = services::ImageLoader::LoadEquipmentImage(id),
+          .name = Tables().GetEquipmentContentText(row.NameID),
+          .intro = Tables().GetEquipmentContentText(row.IntroID),
+          .statLines = MergeInfo(row, level)};
 }
 
 std::vector<BlacksmithAttributeItem> BlacksmithAttributeItem::ListOf(const core::PlayerEquipment& piece) {

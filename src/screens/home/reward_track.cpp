@@ -52,34 +52,37 @@ void RewardTrack::UpdateUI() {
   scrollRequested(std::max(0, level - 1));
 }
 
+TrackNode RewardTrack::Track::NodeOf(int level) const {
+  const Step& step = steps.at(level - 1);
+  const bool isReached = level <= reached;
+  return {.Level = level,
+          .LevelText = LevelTextOf(level, step.condition),
+          .IsLimited = !isReached,
+          .General = PrizeOf(step.general, isReached, core::IsClaimed(*generalClaims, level)),
+          .VIP = PrizeOf(step.vip, isReached, core::IsClaimed(*vipClaims, level))};
+}
+
+void RewardTrack::UpdateByData(int level) { ObjectList.Set(level - 1, ReadTrack().NodeOf(level)); }
+
 void RewardTrack::SetNodes(const Track& track) {
+  const int last = static_cast<int>(track.steps.size());
   std::vector<TrackNode> nodes;
-  int level = 1;
-  for (const Step& step : track.steps) {
-    const bool isReached = level <= track.reached;
-    nodes.push_back({.Level = level,
-                     .LevelText = LevelTextOf(level, step.condition),
-                     .IsLimited = !isReached,
-                     .General = PrizeOf(step.general, isReached, core::IsClaimed(*track.generalClaims, level)),
-                     .VIP = PrizeOf(step.vip, isReached, core::IsClaimed(*track.vipClaims, level))});
-    ++level;
-  }
-  nodes.push_back({.Level = level, .IsLimited = track.reached < level - 1, .IsFinal = true});
+  for (int level = 1; level <= last; ++level) nodes.push_back(track.NodeOf(level));
+  nodes.push_back({.Level = last + 1, .IsLimited = track.reached < last, .IsFinal = true});
   ReachedLevel = track.reached;
   ObjectList.Assign(std::move(nodes));
 }
 
 void RewardTrack::OnClickReward(int level, Lane lane) {
   const bool isPaid = Claim(level, lane);
-  const Track track = ReadTrack();
-  const Step& step = track.steps.at(level - 1);
+  const Step step = ReadTrack().steps.at(level - 1);
   if (isPaid) {
     core::SavePort::Get().SetSaveFlag();
     ShowPaid(lane == Lane::General ? step.general : step.vip);
   } else {
     ShowRefused(level, lane);
   }
-  SetNodes(track);
+  UpdateByData(level);
 }
 
 void RewardTrack::ShowPaid(const core::Reward& reward) {

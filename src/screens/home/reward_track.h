@@ -59,6 +59,8 @@ class RewardTrack : public ui::UIControllerBasic {
     int reached = 0;
     const core::ClaimFlags* generalClaims = nullptr;
     const core::ClaimFlags* vipClaims = nullptr;
+
+    TrackNode NodeOf(int level) const;
   };
 
   virtual Track ReadTrack() const = 0;
@@ -69,6 +71,7 @@ class RewardTrack : public ui::UIControllerBasic {
 
  private:
   void OnClickReward(int level, Lane lane);
+  void UpdateByData(int level);
   void SetNodes(const Track& track);
 };
 

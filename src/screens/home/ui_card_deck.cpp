@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/player/player_controller.h"
+#include "core/player/reward.h"
 #include "screens/home/ui_rune_upgrade.h"
 #include "ui/popups/text_pop_up.h"
 #include "ui/texts.h"
@@ -39,8 +40,9 @@ QPointF PositionOf(int tag) {
 RuneSlot SlotOf(int tag, const std::optional<tables::FixedRune>& preset) {
   RuneSlot slot{.SlotTag = tag, .position = PositionOf(tag), .hasRune = preset || RuneIn(tag), .isPreset = !!preset};
   if (preset) {
-    slot.face = RuneFace::Of(std::make_shared<ActionCard>(Tables()._PlayerActionCardTable.at(preset->CardID),
-                                                          preset->Level, tables::CharacterType::Player));
+    const CardPtr card = core::MakePlayerCard(preset->CardID);
+    card->Level = preset->Level;
+    slot.face = RuneFace::Of(card);
   } else if (const CardPtr card = RuneIn(tag)) {
     slot.face = RuneFace::Of(card);
     slot.face.SetUpgradeLebel(card->IsLevelUpAvaliable());
