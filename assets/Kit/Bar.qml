@@ -21,7 +21,7 @@ Rectangle {
         color: bar.fill
     }
 
-    Behavior on shown {
+    Behavior on shown  {
         enabled: bar.animated
 
         NumberAnimation {

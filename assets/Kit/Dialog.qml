@@ -53,7 +53,7 @@ Item {
             onTapped: dialog.closeTapped()
         }
 
-        NumberAnimation on scale {
+        NumberAnimation on scale  {
             running: dialog.visible
             from: 0.85
             to: 1

@@ -8,14 +8,37 @@ Item {
     property var face: ({})
     property bool showLevel: true
     readonly property real unit: width / 300
-    readonly property color tone: ({ "Yellow": Theme.gold, "Blue": Theme.sky, "Purple": Qt.lighter(Theme.violet, 1.2), "Orange": Theme.orange, "Support": Theme.pink })[face.Tone] ?? Theme.muted
+    readonly property color tone: ({
+            "Yellow": Theme.gold,
+            "Blue": Theme.sky,
+            "Purple": Qt.lighter(Theme.violet, 1.2),
+            "Orange": Theme.orange,
+            "Support": Theme.pink
+        })[face.Tone] ?? Theme.muted
 
     width: 300
     height: 400 * unit
 
-    Rectangle { anchors.fill: parent; radius: 44 * card.unit; color: Qt.darker(card.tone, 1.45) }
-    Rectangle { width: parent.width; height: 388 * card.unit; radius: 44 * card.unit; color: Theme.white; border.color: card.tone; border.width: 10 * card.unit }
-    Picture { x: 22 * card.unit; y: x; width: 256 * card.unit; height: width; source: card.face.CardImage ?? "" }
+    Rectangle {
+        anchors.fill: parent
+        radius: 44 * card.unit
+        color: Qt.darker(card.tone, 1.45)
+    }
+    Rectangle {
+        width: parent.width
+        height: 388 * card.unit
+        radius: 44 * card.unit
+        color: Theme.white
+        border.color: card.tone
+        border.width: 10 * card.unit
+    }
+    Picture {
+        x: 22 * card.unit
+        y: x
+        width: 256 * card.unit
+        height: width
+        source: card.face.CardImage ?? ""
+    }
     Label {
         x: 20 * card.unit
         y: 284 * card.unit
@@ -37,7 +60,12 @@ Item {
         size: 28 * card.unit
         color: Theme.night
     }
-    Rectangle { visible: card.face.Greyed === true; anchors.fill: parent; radius: 44 * card.unit; color: Theme.alpha(Theme.black, 0.5) }
+    Rectangle {
+        visible: card.face.Greyed === true
+        anchors.fill: parent
+        radius: 44 * card.unit
+        color: Theme.alpha(Theme.black, 0.5)
+    }
     Picture {
         visible: card.face.CostHidden === false
         x: -16 * card.unit
@@ -56,7 +84,14 @@ Item {
             color: Theme.white
         }
     }
-    Chip { visible: card.face.NewLabel === true; x: 312 * card.unit - width; y: -14 * card.unit; textId: 10200; size: 34 * card.unit; color: Theme.pink }
+    Chip {
+        visible: card.face.NewLabel === true
+        x: 312 * card.unit - width
+        y: -14 * card.unit
+        textId: 10200
+        size: 34 * card.unit
+        color: Theme.pink
+    }
     Rectangle {
         visible: card.face.UpgradeLabel === true
         x: 230 * card.unit
@@ -68,6 +103,11 @@ Item {
         border.color: Theme.white
         border.width: 6 * card.unit
 
-        Icon { anchors.centerIn: parent; name: "arrow_upward"; size: 58 * card.unit; color: Theme.white }
+        Icon {
+            anchors.centerIn: parent
+            name: "arrow_upward"
+            size: 58 * card.unit
+            color: Theme.white
+        }
     }
 }

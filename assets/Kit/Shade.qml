@@ -15,7 +15,7 @@ Tappable {
         anchors.fill: parent
         color: Theme.shade
 
-        NumberAnimation on opacity {
+        NumberAnimation on opacity  {
             running: shade.visible
             from: 0
             to: 1

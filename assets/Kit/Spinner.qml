@@ -18,7 +18,7 @@ Row {
             radius: width / 2
             color: dots.color
 
-            SequentialAnimation on y {
+            SequentialAnimation on y  {
                 running: dots.visible
                 loops: Animation.Infinite
 

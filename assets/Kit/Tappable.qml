@@ -11,7 +11,7 @@ MouseArea {
     scale: containsPress ? pressedScale : 1
     onClicked: tapped()
 
-    Behavior on scale {
+    Behavior on scale  {
         NumberAnimation {
             duration: Theme.quick
             easing.type: Easing.OutQuad

@@ -24,7 +24,7 @@ Tappable {
             radius: 32
             color: Theme.white
 
-            Behavior on x {
+            Behavior on x  {
                 NumberAnimation {
                     duration: Theme.quick
                 }

@@ -106,8 +106,22 @@ UIHeroInfo {
                 width: parent.width
                 page: root
             }
-            Loader { active: root.Panel === UIHeroInfo.Equipment; visible: active; width: parent.width; sourceComponent: GearPanel { page: root } }
-            Loader { active: root.Panel === UIHeroInfo.Analysis; visible: active; width: parent.width; sourceComponent: AudiencePanel { page: root } }
+            Loader {
+                active: root.Panel === UIHeroInfo.Equipment
+                visible: active
+                width: parent.width
+                sourceComponent: GearPanel {
+                    page: root
+                }
+            }
+            Loader {
+                active: root.Panel === UIHeroInfo.Analysis
+                visible: active
+                width: parent.width
+                sourceComponent: AudiencePanel {
+                    page: root
+                }
+            }
         }
     }
     Overlay {

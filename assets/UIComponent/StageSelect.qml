@@ -28,54 +28,88 @@ UIStageSelect {
 
             MapResize {
                 id: pinch
-                width: view.contentWidth; height: view.contentHeight
+                width: view.contentWidth
+                height: view.contentHeight
                 maxSize: Qt.size(1.6, 1.6)
-                onZoomed: size => { view.resizeContent(map.width * size.width, map.height * size.height, Qt.point(view.contentX + view.width / 2, view.contentY + view.height / 2)); view.returnToBounds(); }
+                onZoomed: size => {
+                    view.resizeContent(map.width * size.width, map.height * size.height, Qt.point(view.contentX + view.width / 2, view.contentY + view.height / 2));
+                    view.returnToBounds();
+                }
 
-            Picture {
-                id: map
-                width: 1125; height: 3400
-                source: "RegionMap/Map.svg"
-                transform: Scale { xScale: pinch.Zoom.width; yScale: pinch.Zoom.height }
+                Picture {
+                    id: map
+                    width: 1125
+                    height: 3400
+                    source: "RegionMap/Map.svg"
+                    transform: Scale {
+                        xScale: pinch.Zoom.width
+                        yScale: pinch.Zoom.height
+                    }
 
-                Repeater {
-                    model: page.spots.length - 1
-                    Chip {
-                        readonly property bool visited: [1, 2, 4, 5, 9].includes(index + 1)
-                        x: page.spots[index + 1].x - width / 2; y: page.spots[index + 1].y - 66 - height
-                        textId: 10621 + index
-                        size: visited ? 46 : Theme.caption
-                        color: visited ? Theme.ink : Theme.alpha(Theme.white, 0.8)
-                        textColor: visited ? Theme.white : Theme.ink
-                        border.color: Theme.white; border.width: visited ? 5 : 0
+                    Repeater {
+                        model: page.spots.length - 1
+                        Chip {
+                            readonly property bool visited: [1, 2, 4, 5, 9].includes(index + 1)
+                            x: page.spots[index + 1].x - width / 2
+                            y: page.spots[index + 1].y - 66 - height
+                            textId: 10621 + index
+                            size: visited ? 46 : Theme.caption
+                            color: visited ? Theme.ink : Theme.alpha(Theme.white, 0.8)
+                            textColor: visited ? Theme.white : Theme.ink
+                            border.color: Theme.white
+                            border.width: visited ? 5 : 0
+                        }
+                    }
+                    Repeater {
+                        model: page.Buttons
+                        RegionPin {
+                            objectName: entry.locked ? "ShowStoryBlock" : "OnClickRegion"
+                            button: entry
+                            spot: page.spots[entry.region]
+                            onTapped: entry.locked ? page.ShowStoryBlock() : page.OnClickRegion(entry.region, entry.levelType)
+                        }
                     }
                 }
-                Repeater {
-                    model: page.Buttons
-                    RegionPin {
-                        objectName: entry.locked ? "ShowStoryBlock" : "OnClickRegion"
-                        button: entry
-                        spot: page.spots[entry.region]
-                        onTapped: entry.locked ? page.ShowStoryBlock() : page.OnClickRegion(entry.region, entry.levelType)
-                    }
-                }
-            }
             }
         }
         // At the foot, where the map's first view shows only the sea.
         Row {
-            x: parent.width - width - 18; y: parent.height - height - 14; spacing: 14; layoutDirection: Qt.RightToLeft
+            x: parent.width - width - 18
+            y: parent.height - height - 14
+            spacing: 14
+            layoutDirection: Qt.RightToLeft
 
             MapEntry {
-                objectName: "OnClickDailyQuest"; source: "RegionMap/Quests.svg"; textId: 10600; onTapped: page.OnClickDailyQuest()
-                RedDot { visible: page.DailyQuestDot; y: -6; width: 44 }
+                objectName: "OnClickDailyQuest"
+                source: "RegionMap/Quests.svg"
+                textId: 10600
+                onTapped: page.OnClickDailyQuest()
+                RedDot {
+                    visible: page.DailyQuestDot
+                    y: -6
+                    width: 44
+                }
             }
             Repeater {
                 model: page.EventButtons
-                MapEntry { objectName: "OnClickEventReward"; source: "RegionMap/Event_" + modelData + ".svg"; textId: 10601; onTapped: page.OnClickEventReward() }
+                MapEntry {
+                    objectName: "OnClickEventReward"
+                    source: "RegionMap/Event_" + modelData + ".svg"
+                    textId: 10601
+                    onTapped: page.OnClickEventReward()
+                }
             }
         }
-        IconButton { objectName: "OnClickFilter"; x: 28; y: parent.height - height - 40; icon: "tune"; size: 72; fill: page.FilterAll ? Theme.white : Theme.pink; color: page.FilterAll ? Theme.ink : Theme.white; onTapped: page.OnClickFilter() }
+        IconButton {
+            objectName: "OnClickFilter"
+            x: 28
+            y: parent.height - height - 40
+            icon: "tune"
+            size: 72
+            fill: page.FilterAll ? Theme.white : Theme.pink
+            color: page.FilterAll ? Theme.ink : Theme.white
+            onTapped: page.OnClickFilter()
+        }
     }
     Loader {
         anchors.fill: parent
@@ -86,20 +120,79 @@ UIStageSelect {
             outsideName: "OnClickFilterClose"
             onOutsideTapped: page.OnClickFilterClose()
 
-            Heading { width: parent.width; textId: 10602 }
-            Grid {
-                width: parent.width; columns: 2; spacing: Theme.gap
-
-                FilterButton { objectName: "OnClickFilterAll"; kind: "ALL"; on: page.FilterAll; textId: 10604; onTapped: page.OnClickFilterAll() }
-                FilterButton { objectName: "OnClickFilterStory"; kind: "STORY"; shown: page.FiltersOn; textId: 10640; onTapped: page.OnClickFilterStory() }
-                FilterButton { objectName: "OnClickFilterWeekly"; kind: "WEEKLYMISSION"; shown: page.FiltersOn; textId: 10643; onTapped: page.OnClickFilterWeekly() }
-                FilterButton { objectName: "OnClickFilterDaily"; kind: "DAILYMISSION"; shown: page.FiltersOn; textId: 10642; onTapped: page.OnClickFilterDaily() }
-                FilterButton { objectName: "OnClickFilterVostrel"; kind: "SIDESTORY"; shown: page.FiltersOn; textId: 10644; onTapped: page.OnClickFilterVostrel() }
-                FilterButton { objectName: "OnClickFilterNewyear"; kind: "NEWYEARSTORY"; shown: page.FiltersOn; textId: 10605; onTapped: page.OnClickFilterNewyear() }
-                FilterButton { objectName: "OnClickFilterPride"; kind: "PRIDEPARADE"; shown: page.FiltersOn; textId: 10648; onTapped: page.OnClickFilterPride() }
-                FilterButton { objectName: "OnClickFilterPandemic"; kind: "PANDEMIC"; shown: page.FiltersOn; textId: 10649; onTapped: page.OnClickFilterPandemic() }
+            Heading {
+                width: parent.width
+                textId: 10602
             }
-            Button { objectName: "OnClickFilterClose"; width: parent.width; quiet: true; textId: 10603; onTapped: page.OnClickFilterClose() }
+            Grid {
+                width: parent.width
+                columns: 2
+                spacing: Theme.gap
+
+                FilterButton {
+                    objectName: "OnClickFilterAll"
+                    kind: "ALL"
+                    on: page.FilterAll
+                    textId: 10604
+                    onTapped: page.OnClickFilterAll()
+                }
+                FilterButton {
+                    objectName: "OnClickFilterStory"
+                    kind: "STORY"
+                    shown: page.FiltersOn
+                    textId: 10640
+                    onTapped: page.OnClickFilterStory()
+                }
+                FilterButton {
+                    objectName: "OnClickFilterWeekly"
+                    kind: "WEEKLYMISSION"
+                    shown: page.FiltersOn
+                    textId: 10643
+                    onTapped: page.OnClickFilterWeekly()
+                }
+                FilterButton {
+                    objectName: "OnClickFilterDaily"
+                    kind: "DAILYMISSION"
+                    shown: page.FiltersOn
+                    textId: 10642
+                    onTapped: page.OnClickFilterDaily()
+                }
+                FilterButton {
+                    objectName: "OnClickFilterVostrel"
+                    kind: "SIDESTORY"
+                    shown: page.FiltersOn
+                    textId: 10644
+                    onTapped: page.OnClickFilterVostrel()
+                }
+                FilterButton {
+                    objectName: "OnClickFilterNewyear"
+                    kind: "NEWYEARSTORY"
+                    shown: page.FiltersOn
+                    textId: 10605
+                    onTapped: page.OnClickFilterNewyear()
+                }
+                FilterButton {
+                    objectName: "OnClickFilterPride"
+                    kind: "PRIDEPARADE"
+                    shown: page.FiltersOn
+                    textId: 10648
+                    onTapped: page.OnClickFilterPride()
+                }
+                FilterButton {
+                    objectName: "OnClickFilterPandemic"
+                    kind: "PANDEMIC"
+                    shown: page.FiltersOn
+                    textId: 10649
+                    onTapped: page.OnClickFilterPandemic()
+                }
+            }
+            Button {
+                objectName: "OnClickFilterClose"
+                width: parent.width
+                quiet: true
+                textId: 10603
+                onTapped: page.OnClickFilterClose()
+            }
         }
     }
 }

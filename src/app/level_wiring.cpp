@@ -24,6 +24,8 @@ void LevelScreens::ShowResult(const flow::LevelResult& result, engine::Callback 
 }
 
 void BattleView::PlayDonatePrefab(const QString& account, int money) { LiveOverlay().PlayDonatePrefab(account, money); }
-void BattleView::CreateSensationPointChange(int changeAmount) { LiveOverlay().CreateSensationPointChange(changeAmount); }
+void BattleView::CreateSensationPointChange(int changeAmount) {
+  LiveOverlay().CreateSensationPointChange(changeAmount);
+}
 
 }  // namespace app

@@ -159,7 +159,8 @@ int AudienceManager::DonateBound() const {
   const auto& record = core::Record();
   const auto* level = record.levelData.ID == 0 ? nullptr : record.levelData.LevelDataCache();
   if (!level) return 100;
-  const int meantForLevel = (level->BasicLevel == 0 ? 1 : level->BasicLevel) * core::GlobalDefine::PlayerLevelPerBattleLevel;
+  const int meantForLevel =
+      (level->BasicLevel == 0 ? 1 : level->BasicLevel) * core::GlobalDefine::PlayerLevelPerBattleLevel;
   if (record.playerCharacter.Level <= meantForLevel) return ViewerCount;
   return tables::Tables().GetNextLevelEXPBound(meantForLevel) / 10;
 }

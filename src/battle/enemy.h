@@ -7,7 +7,6 @@
 
 #include "core/record/character.h"
 
-
 namespace battle {
 
 class Enemy;

@@ -85,26 +85,18 @@ float BattleManager::CheckTargetOnHit(const Hit& hit, core::Character& user, cor
   for (const auto& state : states) {
     // `break` uses one of the state's casts; `continue` leaves it untouched.
     switch (state->EffectType()) {
-      case State::Dodge:
-        damage = 0;
-        break;
+      case State::Dodge: damage = 0; break;
       case State::Humid:
         if (hit.type == ActionType::Lightning) return hit.damage * 2;
         break;
-      case State::ReduceDamage:
-        damage -= target.StateValue(*state);
-        break;
-      case State::RustyShield:
-        target.block = Truncate(std::max(0.f, target.block - hit.damage));
-        break;
+      case State::ReduceDamage: damage -= target.StateValue(*state); break;
+      case State::RustyShield: target.block = Truncate(std::max(0.f, target.block - hit.damage)); break;
       case State::Reflect:
         if (hit.reflected) continue;
         NormalAttack(target, {&user}, {ActionType::Attack, target.StateValue(*state), true});
         SendEffect(user, {&user}, AnimationSetting(*state->BSTableDataCache));
         break;
-      case State::AddSensationOnHit:
-        TranslateSensation(Truncate(target.StateValue(*state)), {});
-        break;
+      case State::AddSensationOnHit: TranslateSensation(Truncate(target.StateValue(*state)), {}); break;
       case State::Nian:
         if (hit.type == ActionType::Firecracker) {
           core::Player().AddEventScore(engine::RoundToEven(damage), tables::EventRewardType::NewYear);
@@ -116,11 +108,8 @@ float BattleManager::CheckTargetOnHit(const Hit& hit, core::Character& user, cor
         if (!IsCritical(target.StateValue(*state))) continue;
         damage *= 3;
         break;
-      case State::ReducePercetageDamage:
-        damage *= 1 - target.StateValue(*state);
-        break;
-      default:
-        continue;
+      case State::ReducePercetageDamage: damage *= 1 - target.StateValue(*state); break;
+      default: continue;
     }
     UseCast(*state);
   }

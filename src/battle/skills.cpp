@@ -75,15 +75,9 @@ void BattleManager::ApplySkillKind(const BattleQueueData& action) {
   };
 
   switch (skill.Type) {
-    case ActionType::Attack:
-      hit(strength);
-      break;
-    case ActionType::DoubleAttack:
-      hit(strength, 2);
-      break;
-    case ActionType::MultiAttack:
-      hit(strength, 3);
-      break;
+    case ActionType::Attack: hit(strength); break;
+    case ActionType::DoubleAttack: hit(strength, 2); break;
+    case ActionType::MultiAttack: hit(strength, 3); break;
     case ActionType::Defence:
       for (auto* target : targets) target->AddBlock(wholeStrength);
       break;
@@ -94,30 +88,16 @@ void BattleManager::ApplySkillKind(const BattleQueueData& action) {
       SetLastingMood(AudienceState::SayHello);
       TranslateSensation(wholeStrength, {});
       break;
-    case ActionType::Lightning:
-      hit(engine::RandomFloat(1, wholeStrength));
-      break;
-    case ActionType::Slaughter:
-      hit(targets.back()->HP);
-      break;
-    case ActionType::FixDamage:
-      hit(power);
-      break;
-    case ActionType::TrueDamage:
-      TrueAttack(user, targets, strength);
-      break;
-    case ActionType::DonateAttack:
-      hit(bonus + power * (1 + record.PercentageOfAnti()));
-      break;
+    case ActionType::Lightning: hit(engine::RandomFloat(1, wholeStrength)); break;
+    case ActionType::Slaughter: hit(targets.back()->HP); break;
+    case ActionType::FixDamage: hit(power); break;
+    case ActionType::TrueDamage: TrueAttack(user, targets, strength); break;
+    case ActionType::DonateAttack: hit(bonus + power * (1 + record.PercentageOfAnti())); break;
     case ActionType::DonateHeal:
       for (auto* target : targets) Heal(user, *target, Truncate(power * (1 + record.PercentageOfFoodie())));
       break;
-    case ActionType::Advertisement:
-      engine::Call(AddCoin, Truncate(strength));
-      break;
-    case ActionType::APRecovery:
-      user.Mana += Truncate(strength);
-      break;
+    case ActionType::Advertisement: engine::Call(AddCoin, Truncate(strength)); break;
+    case ActionType::APRecovery: user.Mana += Truncate(strength); break;
     case ActionType::ShieldAttack:
       hit(bonus + playerCharacter->block + power);
       playerCharacter->block = 0;
@@ -134,38 +114,24 @@ void BattleManager::ApplySkillKind(const BattleQueueData& action) {
       hit(damage);
       break;
     }
-    case ActionType::SensationalAttack:
-      hit(Truncate(strength * GetCurrentSensation() / 100));
-      break;
-    case ActionType::Confusion:
-      ConfuseHand(power);
-      break;
+    case ActionType::SensationalAttack: hit(Truncate(strength * GetCurrentSensation() / 100)); break;
+    case ActionType::Confusion: ConfuseHand(power); break;
     case ActionType::DrainWhenDie:
       hit(strength);
       user.Mana += CountDead(targets);
       break;
-    case ActionType::LuckyStrike:
-      hit(strength * LuckyMultiplier(user));
-      break;
+    case ActionType::LuckyStrike: hit(strength * LuckyMultiplier(user)); break;
     case ActionType::MultipleLuckyStrike:
       for (int i = 0; i < 3; ++i) hit(strength * LuckyMultiplier(user));
       break;
-    case ActionType::Firecracker:
-      risingVolleys([](float) {});
-      break;
+    case ActionType::Firecracker: risingVolleys([](float) {}); break;
     case ActionType::Flee:
       if (Enemy* enemy = GetCertainEnemyFromCharacter(&user)) BattleView::Get().RemoveEnemyHpFromBattle(enemy);
       user.Flee();
       break;
-    case ActionType::WeakDrain:
-      drain(0.15f);
-      break;
-    case ActionType::Drain:
-      drain(0.3f);
-      break;
-    case ActionType::HyperDrain:
-      drain(0.45f);
-      break;
+    case ActionType::WeakDrain: drain(0.15f); break;
+    case ActionType::Drain: drain(0.3f); break;
+    case ActionType::HyperDrain: drain(0.45f); break;
     // These act through their battle states alone.
     case ActionType::None:
     case ActionType::Dodge:
@@ -174,8 +140,7 @@ void BattleManager::ApplySkillKind(const BattleQueueData& action) {
     case ActionType::NotUse:
     case ActionType::Idle:
     case ActionType::Accelerate:
-    case ActionType::GetSubscriber:
-      break;
+    case ActionType::GetSubscriber: break;
   }
 }
 
@@ -183,12 +148,8 @@ void BattleManager::ApplySupport(const BattleQueueData& action, const core::Acti
   const auto& row = SupportRow(support);
   const float power = row.GetSkillPower(support.Level);
   switch (row.Type) {
-    case SupportType::GetAppAfterKill:
-      action.User->Mana += CountDead(action.Target) * Truncate(power);
-      break;
-    case SupportType::SensationUp:
-      TranslateSensation(Truncate(power), {});
-      break;
+    case SupportType::GetAppAfterKill: action.User->Mana += CountDead(action.Target) * Truncate(power); break;
+    case SupportType::SensationUp: TranslateSensation(Truncate(power), {}); break;
     case SupportType::Lightning:
       NormalAttack(*action.User, action.Target, {ActionType::Lightning, power});
       SendEffect(*action.User, action.Target,
@@ -199,8 +160,7 @@ void BattleManager::ApplySupport(const BattleQueueData& action, const core::Acti
     case SupportType::AttackUp:
     case SupportType::DefenceUp:
     case SupportType::Buff:
-    case SupportType::Double:
-      break;
+    case SupportType::Double: break;
   }
 }
 

@@ -50,14 +50,9 @@ void Expire(core::Character& holder, const core::BattleStatePtr& state) {
       holder.ResetSpecificParam(core::BasicParameterType::MAXHP);
       BattleView::Get().SetForceToUpdatePlayerHp();
       break;
-    case State::Chaos:
-      BattleView::Get().RemoveExtraCardEffect();
-      break;
-    case State::Blurry:
-      BattleView::Get().RemoveEnemyStatusEffect();
-      break;
-    default:
-      break;
+    case State::Chaos: BattleView::Get().RemoveExtraCardEffect(); break;
+    case State::Blurry: BattleView::Get().RemoveEnemyStatusEffect(); break;
+    default: break;
   }
 }
 
@@ -119,22 +114,12 @@ void BattleManager::RunStatesAfterAction(core::Character& holder, States& spent)
   for (const Group& group : GroupStates(holder, &core::BattleStateData::ExpiresByUses)) {
     switch (group.type) {
       case State::Damage:
-      case State::Burning:
-        NormalAttack(holder, {&holder}, {tables::ActionType::Attack, group.value});
-        break;
-      case State::TrueDamage:
-        TrueAttack(holder, {&holder}, group.value);
-        break;
-      case State::HealOverTerm:
-        Heal(holder, holder, engine::Truncate(group.value));
-        break;
-      case State::SensationBuff:
-        TranslateSensation(engine::Truncate(group.value), {});
-        break;
-      case State::Threaten:
-        break;
-      default:
-        continue;
+      case State::Burning: NormalAttack(holder, {&holder}, {tables::ActionType::Attack, group.value}); break;
+      case State::TrueDamage: TrueAttack(holder, {&holder}, group.value); break;
+      case State::HealOverTerm: Heal(holder, holder, engine::Truncate(group.value)); break;
+      case State::SensationBuff: TranslateSensation(engine::Truncate(group.value), {}); break;
+      case State::Threaten: break;
+      default: continue;
     }
     SendEffect(holder, {&holder}, group.Look());
     for (const auto& state : group.states) {
@@ -151,19 +136,14 @@ void BattleManager::RunStateTimers(core::Character& holder, int ticks, States& s
     }
     switch (group.type) {
       case State::Frozen:
-      case State::Slow:
-        holder.AccumulateTicks -= ticks;
-        break;
-      case State::Accelerate:
-        holder.plusTicks = group.value;
-        break;
+      case State::Slow: holder.AccumulateTicks -= ticks; break;
+      case State::Accelerate: holder.plusTicks = group.value; break;
       case State::DamageWhenEnding:
         if (group.states.front()->TickTime > 0) break;
         NormalAttack(holder, {&holder}, {tables::ActionType::Attack, group.value});
         SendEffect(holder, {&holder}, group.Look());
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

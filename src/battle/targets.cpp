@@ -78,16 +78,13 @@ Enemy* BattleManager::ConditionTargetSelect(EnemyTargetCondition condition, Enem
     if (enemy->HP > 0) living.push_back(enemy.get());
   }
   switch (condition) {
-    case EnemyTargetCondition::RandomWithoutSelf:
-      std::erase(living, user);
-      [[fallthrough]];
+    case EnemyTargetCondition::RandomWithoutSelf: std::erase(living, user); [[fallthrough]];
     case EnemyTargetCondition::RandomWithSelf:
       return living.empty() ? user : living[engine::RandomInt(0, static_cast<int>(living.size()))];
     case EnemyTargetCondition::LowestHp:
       living.insert(living.begin(), user);
       return *std::ranges::min_element(living, {}, &Enemy::HP);
-    case EnemyTargetCondition::Default:
-      break;
+    case EnemyTargetCondition::Default: break;
   }
   return user;
 }

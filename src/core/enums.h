@@ -30,7 +30,17 @@ Q_ENUM_NS(StageType)
 enum class MessageFrameType { PHOTO = 0, NORMAL = 1, LIKE = 2, PERIOD = 3, EMPTY = 4, GIFT = 5 };
 Q_ENUM_NS(MessageFrameType)
 
-enum class BasicParameterType { None = 0, ATK = 1, DEF = 2, INT = 3, LUK = 4, CHR = 5, HUM = 6, MAXHP = 7, CONSUME = 8 };
+enum class BasicParameterType {
+  None = 0,
+  ATK = 1,
+  DEF = 2,
+  INT = 3,
+  LUK = 4,
+  CHR = 5,
+  HUM = 6,
+  MAXHP = 7,
+  CONSUME = 8
+};
 Q_ENUM_NS(BasicParameterType)
 
 }  // namespace core

@@ -19,7 +19,9 @@ QUrl FindResource(const QString& path, std::initializer_list<const char*> ending
   return {};
 }
 
-std::optional<QByteArray> ReadResource(const QString& path) { return ReadAsset(QUrl::fromLocalFile(ResourcePath(path))); }
+std::optional<QByteArray> ReadResource(const QString& path) {
+  return ReadAsset(QUrl::fromLocalFile(ResourcePath(path)));
+}
 
 std::optional<QByteArray> ReadAsset(const QUrl& address) {
   QFile file(address.isLocalFile() ? address.toLocalFile() : ':' + address.path());

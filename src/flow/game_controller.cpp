@@ -12,9 +12,7 @@ void GameController::SwitchState(GameState nextState) {
     case GameState::Init: return EnterInit();
     case GameState::LoadAsset: return EnterLoadAsset();
     case GameState::LoadPlayerData: return EnterLoadPlayerData();
-    case GameState::SceneLogin:
-      engine::LogInfo("Switch To Login Scene");
-      return engine::Call(SetToLogin);
+    case GameState::SceneLogin: engine::LogInfo("Switch To Login Scene"); return engine::Call(SetToLogin);
     case GameState::LoadMainScene: StartRoutine(LoadAsyncProccess("Main")); return;
     case GameState::MainScene: return EnterMainScene();
     case GameState::Home: return EnterHome();

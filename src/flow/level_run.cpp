@@ -58,7 +58,9 @@ const tables::ItemTableData* GameController::FindTagItem(int id) {
   return item;
 }
 
-const tables::LevelTableData& GameController::LevelRow() { return tables::Tables()._LevelTable.at(Record().levelData.ID); }
+const tables::LevelTableData& GameController::LevelRow() {
+  return tables::Tables()._LevelTable.at(Record().levelData.ID);
+}
 
 void GameController::StartLevel(int BattleTag, int ItemTag, int ThemeTag, bool DoubleCoin, bool DoubleSubsciber,
                                 bool isSaveBattleState) {

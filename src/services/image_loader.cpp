@@ -86,9 +86,9 @@ QUrl ImageLoader::LoadItemImage(int id) { return LoadItemImageByName(tables::Tab
 QUrl ImageLoader::LoadItemImageByName(const QString& name) { return MainUIPicture(ItemImageRoot, name); }
 
 QUrl ImageLoader::LoadRewardedImageByName(const QString& name) {
-  return FirstOf(AssetBundleLoader::LoadMainUIFromBundle(name),
-                 {ItemImageRoot + name, EquipmentImageRoot + name, BattleCardUIRoot + name,
-                  QString(ItemImageRoot) + kDefault});
+  return FirstOf(
+      AssetBundleLoader::LoadMainUIFromBundle(name),
+      {ItemImageRoot + name, EquipmentImageRoot + name, BattleCardUIRoot + name, QString(ItemImageRoot) + kDefault});
 }
 
 QUrl ImageLoader::LoadDailyRewardImage(const tables::DailyQuestRewardStruct& reward) {

@@ -40,8 +40,11 @@ void PlatformLogin::RunPlatformLogin(std::function<void(bool)> finishCallback, b
     SignInAnonymously();
     return;
   }
-  platform::TheGameServices().Activate(
-      {.savedGames = true, .requestEmail = true, .requestServerAuthCode = true, .requestIdToken = true, .debugLog = true});
+  platform::TheGameServices().Activate({.savedGames = true,
+                                        .requestEmail = true,
+                                        .requestServerAuthCode = true,
+                                        .requestIdToken = true,
+                                        .debugLog = true});
   Progress("PL-DetOt");
   platform::TheGameServices().Authenticate(
       [self = shared_from_this()](bool success) { self->OnGameServicesAnswer(success); });

@@ -47,9 +47,7 @@ QUrl ResourceLoader::LoadBattleEventObject(const QString& name) {
                      .missLog = "BattleEvent Object not found : "});
 }
 
-QUrl ResourceLoader::LoadStateSelectScene(const QString& name) {
-  return Load("StageScene_" + name, kStageScenes);
-}
+QUrl ResourceLoader::LoadStateSelectScene(const QString& name) { return Load("StageScene_" + name, kStageScenes); }
 
 bool ResourceLoader::HasStateSelectScene(const QString& name) {
   return !Find("StageScene_" + name, kStageScenes).isEmpty();

@@ -34,9 +34,8 @@ void StorageConnection::RetrieveVersion() {
     StartUp::Get().EndOfDownloadAsset();
     return;
   }
-  RequestAddress(kManifestFile, [this](const auto& reply) {
-    RetrieveVersionEvent.Raise(ResultOf(reply, "Retrieve version", ""));
-  });
+  RequestAddress(kManifestFile,
+                 [this](const auto& reply) { RetrieveVersionEvent.Raise(ResultOf(reply, "Retrieve version", "")); });
   engine::LogInfo("Fire a RetrieveVersion call successfully!");
 }
 

@@ -33,8 +33,8 @@ class TableManager : public engine::Singleton<TableManager> {
   using Source = std::function<std::optional<QString>(const QString& name)>;
 
   // A load throws `engine::Error` naming file, line and column; the next call starts again from the first table.
-  void InitFixContent();  // the login page's texts, which are always built in
-  void InitBundleCSV();   // every other table, once, from `TableSource`
+  void InitFixContent();               // the login page's texts, which are always built in
+  void InitBundleCSV();                // every other table, once, from `TableSource`
   void LoadAll(const Source& source);  // the same from any source
 
   // A missing id logs an error and gives an empty text.
@@ -66,8 +66,7 @@ class TableManager : public engine::Singleton<TableManager> {
   std::pair<std::optional<DailyQuestRewardStruct>, std::optional<DailyQuestRewardStruct>> GetRandomCompleteReward()
       const;
   // The random goods of one rarity that are neither sold out for good nor on sale already.
-  std::vector<const CommodityTableData*> GetRandomCommodityList(int rarity,
-                                                                const std::vector<int>& UnavailableList);
+  std::vector<const CommodityTableData*> GetRandomCommodityList(int rarity, const std::vector<int>& UnavailableList);
   // Daily talks that were not sent this week and are not of the latest one's group.
   TalkGroups GetDailyTalkData(const std::vector<int>& unavailableMessage) const;
   TalkGroups GetDyingTalkData(int unavailableAccount) const;
@@ -75,7 +74,7 @@ class TableManager : public engine::Singleton<TableManager> {
 
   bool isInitCSV = false;
   engine::OrderedMap<QString, QString> emojiAndUnicodeDictionary;  // picture names by emoji
-  std::vector<const CommodityTableData*> RandomCommodityList;     // the latest list of candidates
+  std::vector<const CommodityTableData*> RandomCommodityList;      // the latest list of candidates
 
   Table<ActionCardTableData> _PlayerActionCardTable;
   Table<ActionCardTableData> _EnemyActionCardTable;

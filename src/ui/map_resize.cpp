@@ -9,7 +9,8 @@ TEMPLATE_TYPE(MapResize);
 // A button keeps its finger until a second one joins it.
 bool MapResize::childMouseEventFilter(QQuickItem*, QEvent* event) {
   if (event->type() == QEvent::UngrabMouse && !DoubleTouch) touchUngrabEvent();
-  if (event->type() != QEvent::TouchBegin && event->type() != QEvent::TouchUpdate && event->type() != QEvent::TouchEnd) return false;
+  if (event->type() != QEvent::TouchBegin && event->type() != QEvent::TouchUpdate && event->type() != QEvent::TouchEnd)
+    return false;
   auto& touch = static_cast<QTouchEvent&>(*event);
   const bool wasPinching = DoubleTouch;
   Follow(touch);

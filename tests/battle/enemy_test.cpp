@@ -61,8 +61,8 @@ TEST_F(EnemyTest, PhasesDueTogetherAreSkippedButANewOneInterrupts) {
 }
 
 TEST_F(EnemyTest, FirstAttacksOpenTheBattleAndRoundRowsRecur) {
-  Start({MakeEnemy({Row("a"), Row("R", When::BattleRound, 3), Row("0", When::BattleRound, 0), Row("FG", When::FirstAttack)},
-                   1)});
+  Start({MakeEnemy(
+      {Row("a"), Row("R", When::BattleRound, 3), Row("0", When::BattleRound, 0), Row("FG", When::FirstAttack)}, 1)});
   EXPECT_EQ(Attacks(6), "FGaaRaaR");
 }
 
@@ -72,7 +72,8 @@ TEST_F(EnemyTest, HpConditionsIncludeTheirBound) {
   Foe(0).HP = 75;
   Foe(1).HP = 0;
   const auto holds = [&](When condition, int value) {
-    return Foe().CheckActionCondition(rows._EnemyActionTable.at(Row("", condition, value)), &hero, battle.enemyCharacter);
+    return Foe().CheckActionCondition(rows._EnemyActionTable.at(Row("", condition, value)), &hero,
+                                      battle.enemyCharacter);
   };
   for (auto [condition, bound, beyond] : {std::tuple{When::HpOver, 75, 76},
                                           {When::HpLower, 75, 74},

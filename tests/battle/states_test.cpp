@@ -9,9 +9,9 @@ TEST_F(BattleTest, ADefendersStateChangesOneHitForEachUse) {
     float value;
     QStringList messages;
   } cases[] = {
-      {State::Dodge, 0, {"dodged", "-10"}},           {State::Nian, 0, {"immune", "-10"}},
-      {State::ReduceDamage, 3, {"-7", "-10"}},        {State::ReducePercetageDamage, 0.5f, {"-5", "-10"}},
-      {State::Fragile, 1, {"-30", "-10"}},            {State::Reflect, 4, {"-4", "-10", "-10"}},
+      {State::Dodge, 0, {"dodged", "-10"}},          {State::Nian, 0, {"immune", "-10"}},
+      {State::ReduceDamage, 3, {"-7", "-10"}},       {State::ReducePercetageDamage, 0.5f, {"-5", "-10"}},
+      {State::Fragile, 1, {"-30", "-10"}},           {State::Reflect, 4, {"-4", "-10", "-10"}},
       {State::AddSensationOnHit, 6, {"-10", "-10"}},
   };
   for (const auto& [type, value, messages] : cases) {

@@ -55,7 +55,8 @@ class FlowTest : public test::EngineTest {
   test::InlineTables rows = {
       {"PlayerRune", {"Id=1, SkillID=1", "Id=21, SkillID=21", "Id=7, SkillID=7", "Id=9001, SkillID=9001"}},
       {"PlayerSkill",
-       {"Id=1, Type=Attack, Power=9|9|9|9, Cost=1, Target=Enemy", "Id=21, Type=Attack, Power=9|9|9|9, Cost=1, Target=Enemy",
+       {"Id=1, Type=Attack, Power=9|9|9|9, Cost=1, Target=Enemy",
+        "Id=21, Type=Attack, Power=9|9|9|9, Cost=1, Target=Enemy",
         "Id=7, Type=Attack, Power=9|9|9|9, Cost=1, Target=Enemy", "Id=9001, Type=NotUse"}},
       {"PhoneEquipment", {"1,4,5,0,0,5,6,0,0,6,4,0,0,6,5,0,0"}},
       {"Item", {"Id=6", "Id=50002", "Id=50003"}},

@@ -36,9 +36,8 @@ class DownloadTest : public ServicesTest {
   bool Download(bool isHosted = false) {
     finished = false;
     progress = 0;
-    controller.StartRoutine(downloader.StartLoadAsset([this] { finished = true; },
-                                                      [this](float share) { progress += share; },
-                                                      downloader.downloadDic, isHosted));
+    controller.StartRoutine(downloader.StartLoadAsset(
+        [this] { finished = true; }, [this](float share) { progress += share; }, downloader.downloadDic, isHosted));
     engine::RunSeconds(1);
     return finished;
   }
@@ -87,7 +86,8 @@ TEST_F(DownloadTest, OnlyWhatChangedOrIsMissingOrDamagedIsFetchedAgain) {
 }
 
 TEST_F(DownloadTest, AnAnswerThatIsNoManifestOpensTheDialog) {
-  for (const char* body : {"", "<html>", "[1]", R"({"csvCRC": "x"})", R"({"csvCRC": -1})", R"({"csvCRC": 4294967296})"}) {
+  for (const char* body :
+       {"", "<html>", "[1]", R"({"csvCRC": "x"})", R"({"csvCRC": -1})", R"({"csvCRC": 4294967296})"}) {
     WriteFile(published + "/JsonManifest.json", body);
     EXPECT_EQ(Compare(), "failed") << body;
     EXPECT_EQ(std::exchange(startUp.dialogs, {}), std::vector{214});
@@ -179,7 +179,9 @@ TEST_F(DownloadTest, TheVersionFileYieldsItsTextOrNothing) {
   const auto fetch = [this] {
     std::pair<bool, QString> answer{true, "no answer"};
     controller.StartRoutine(WebDownloader::RetrieveVersion(SolidStorageConnection::Get().RetrieveLatestVersionUri(),
-                                                           [&](bool ok, const QString& text) { answer = {ok, text}; }));
+                                                           [&](bool ok, const QString& text) {
+                                                             answer = {ok, text};
+                                                           }));
     engine::RunFrames(2);
     return answer;
   };

@@ -25,7 +25,8 @@ const std::map<QString, QString>& ColumnLists() {
       {"PlayerSkill", skill},
       {"EnemySkill", skill},
       {"RuneSupport",
-       "Id _ Type Power=*5 _*3 BattleState= ExtraAction= Tag= SensationPoint CostConstant CostMutiple _*2 NameID IntroID"},
+       "Id _ Type Power=*5 _*3 BattleState= ExtraAction= Tag= SensationPoint CostConstant CostMutiple _*2 NameID "
+       "IntroID"},
       {"ExtraAction", "Id Name= ActionType Time Effect*4"},
       {"BattleState",
        "Id Name= Icon= StateConsumeType EffectType ExistType TickTime CastTimes Effect*5 Target= TargetCondtion=" +
@@ -78,7 +79,8 @@ const std::map<QString, QString>& ColumnLists() {
       // Conditions are pairs (type, value) and rewards triples (type, id, quantity), level by level.
       {"DailyQuest",
        "Id TitleID ContentID Type OtherTargetType ItemTargetID EquipmentTargetID RuneTargetID EnemyTargetType "
-       "EnemyTargetID StageTargetID PostTargetID StoryTargetID BattleOptionTargetID Requirement*5 Condition*10 Reward*15"},
+       "EnemyTargetID StageTargetID PostTargetID StoryTargetID BattleOptionTargetID Requirement*5 Condition*10 "
+       "Reward*15"},
       {"DailyQuestCompleteReward",
        "Id FirstType FirstTargetID FirstQuantity FirstProbability SecondType SecondTargetID SecondQuantity "
        "SecondProbability"},

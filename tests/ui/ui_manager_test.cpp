@@ -44,7 +44,8 @@ TEST_F(Pages, AnEighthPageReleasesTheOldestThatIsNotInUse) {
                           UITAG::FunctionBlock, UITAG::GameInfo, UITAG::DownloadHint, UITAG::Ending}) {
     Page(tag);
   }
-  for (const UITAG kept : {UITAG::Menu, UITAG::HomePage, UITAG::GameInfo}) EXPECT_TRUE(ui::Screens().FindController(kept));
+  for (const UITAG kept : {UITAG::Menu, UITAG::HomePage, UITAG::GameInfo})
+    EXPECT_TRUE(ui::Screens().FindController(kept));
   for (const UITAG gone : {UITAG::Setting, UITAG::TextPopUp}) EXPECT_FALSE(ui::Screens().FindController(gone));
 }
 
@@ -61,7 +62,8 @@ TEST_F(Pages, AQuestionAskedFromInsideAnAnswerHasLiveButtons) {
   Tap("NoActionFunc");
   EXPECT_EQ(answers, 1);
 
-  ui::AskQuestion("Third?", [&] { ++answers; }, [&] { ++answers; });
+  ui::AskQuestion(
+      "Third?", [&] { ++answers; }, [&] { ++answers; });
   Tap("OnClickBackground");
   EXPECT_EQ(answers, 1);
   EXPECT_FALSE(IsShown("TextPopUp"));

@@ -1,9 +1,10 @@
 #include "drive/hand.h"
 
+#include <QtTest/qtesttouch.h>
+
 #include <QGuiApplication>
 #include <QLineF>
 #include <QPointingDevice>
-#include <QtTest/qtesttouch.h>
 #include <algorithm>
 
 #include "drive/screen_reader.h"

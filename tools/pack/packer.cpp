@@ -3,15 +3,15 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "engine/files.h"
 #include "engine/bundles.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "services/bundle_manifest.h"
 

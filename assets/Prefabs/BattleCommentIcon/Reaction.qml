@@ -23,22 +23,80 @@ BattleCommentIcon {
         opacity: Math.min(1, 14 * reaction.flown, 3 * (1 - reaction.flown))
         source: "Live/" + reaction.kind + "_" + reaction.level + ".svg"
     }
-    Clip { of: reaction; trigger: "Trail1"; PropertyAction { target: reaction; property: "sway"; value: 50 } }
-    Clip { of: reaction; trigger: "Trail2"; PropertyAction { target: reaction; property: "sway"; value: -55 } }
-    Clip { of: reaction; trigger: "Trail3"; PropertyAction { target: reaction; property: "sway"; value: 105 } }
     Clip {
-        of: reaction; trigger: "Style1"; loops: 3
-        NumberAnimation { target: picture; property: "rotation"; to: 16; duration: 380; easing.type: Easing.InOutSine }
-        NumberAnimation { target: picture; property: "rotation"; to: -16; duration: 380; easing.type: Easing.InOutSine }
+        of: reaction
+        trigger: "Trail1"
+        PropertyAction {
+            target: reaction
+            property: "sway"
+            value: 50
+        }
     }
     Clip {
-        of: reaction; trigger: "Style2"; loops: 4
-        NumberAnimation { target: picture; property: "scale"; to: 0.8; duration: 380 }
-        NumberAnimation { target: picture; property: "scale"; to: 1.05; duration: 180 }
+        of: reaction
+        trigger: "Trail2"
+        PropertyAction {
+            target: reaction
+            property: "sway"
+            value: -55
+        }
+    }
+    Clip {
+        of: reaction
+        trigger: "Trail3"
+        PropertyAction {
+            target: reaction
+            property: "sway"
+            value: 105
+        }
+    }
+    Clip {
+        of: reaction
+        trigger: "Style1"
+        loops: 3
+        NumberAnimation {
+            target: picture
+            property: "rotation"
+            to: 16
+            duration: 380
+            easing.type: Easing.InOutSine
+        }
+        NumberAnimation {
+            target: picture
+            property: "rotation"
+            to: -16
+            duration: 380
+            easing.type: Easing.InOutSine
+        }
+    }
+    Clip {
+        of: reaction
+        trigger: "Style2"
+        loops: 4
+        NumberAnimation {
+            target: picture
+            property: "scale"
+            to: 0.8
+            duration: 380
+        }
+        NumberAnimation {
+            target: picture
+            property: "scale"
+            to: 1.05
+            duration: 180
+        }
     }
     SequentialAnimation {
         running: true
-        NumberAnimation { target: reaction; property: "flown"; to: 1; duration: 2300; easing.type: Easing.OutSine }
-        ScriptAction { script: reaction.OnEnterDestroy() }
+        NumberAnimation {
+            target: reaction
+            property: "flown"
+            to: 1
+            duration: 2300
+            easing.type: Easing.OutSine
+        }
+        ScriptAction {
+            script: reaction.OnEnterDestroy()
+        }
     }
 }

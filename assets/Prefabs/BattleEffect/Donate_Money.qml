@@ -35,18 +35,59 @@ BattleEffectObject {
         border.width: 6
         color: Theme.ink
 
-        Picture { x: -22; y: -26; width: 170; height: 170; rotation: -10; source: "Live/Gift_4.svg" }
-        Line { id: line; x: 156; width: Math.min(implicitWidth, 800); height: parent.height; size: 46; bold: true; color: Theme.white }
+        Picture {
+            x: -22
+            y: -26
+            width: 170
+            height: 170
+            rotation: -10
+            source: "Live/Gift_4.svg"
+        }
+        Line {
+            id: line
+            x: 156
+            width: Math.min(implicitWidth, 800)
+            height: parent.height
+            size: 46
+            bold: true
+            color: Theme.white
+        }
     }
     SequentialAnimation {
         running: true
-        ScriptAction { script: donation.PlayDonateMoney() }
-        ParallelAnimation {
-            NumberAnimation { target: banner; property: "scale"; from: 0; to: 1; duration: 380; easing.type: Easing.OutBack; easing.overshoot: 2.6 }
-            NumberAnimation { target: donation; property: "burst"; to: 1; duration: 1100; easing.type: Easing.OutQuad }
+        ScriptAction {
+            script: donation.PlayDonateMoney()
         }
-        PauseAnimation { duration: 1300 }
-        NumberAnimation { target: banner; property: "scale"; to: 0; duration: 220; easing.type: Easing.InBack }
-        ScriptAction { script: donation.OnEnterDestroy() }
+        ParallelAnimation {
+            NumberAnimation {
+                target: banner
+                property: "scale"
+                from: 0
+                to: 1
+                duration: 380
+                easing.type: Easing.OutBack
+                easing.overshoot: 2.6
+            }
+            NumberAnimation {
+                target: donation
+                property: "burst"
+                to: 1
+                duration: 1100
+                easing.type: Easing.OutQuad
+            }
+        }
+        PauseAnimation {
+            duration: 1300
+        }
+        NumberAnimation {
+            target: banner
+            property: "scale"
+            to: 0
+            duration: 220
+            easing.type: Easing.InBack
+        }
+        ScriptAction {
+            script: donation.OnEnterDestroy()
+        }
     }
 }

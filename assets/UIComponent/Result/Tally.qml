@@ -16,10 +16,38 @@ Panel {
     dark: true
 
     Item {
-        anchors.centerIn: parent; width: 440; height: 140
-        Picture { id: icon; width: 140; height: 140 }
-        Line { id: caption; x: 158; width: 282; size: 38; color: Theme.lilac }
-        Line { id: number; x: 158; y: 46; width: 282; size: 72; minSize: 36; bold: true }
+        anchors.centerIn: parent
+        width: 440
+        height: 140
+        Picture {
+            id: icon
+            width: 140
+            height: 140
+        }
+        Line {
+            id: caption
+            x: 158
+            width: 282
+            size: 38
+            color: Theme.lilac
+        }
+        Line {
+            id: number
+            x: 158
+            y: 46
+            width: 282
+            size: 72
+            minSize: 36
+            bold: true
+        }
     }
-    Chip { visible: tally.doubled; x: parent.width - width + 10; y: -22; rotation: 8; textId: 11513; size: 42; color: Theme.green }
+    Chip {
+        visible: tally.doubled
+        x: parent.width - width + 10
+        y: -22
+        rotation: 8
+        textId: 11513
+        size: 42
+        color: Theme.green
+    }
 }

@@ -18,9 +18,29 @@ HashtagPicker {
             width: parent.width
             height: Math.max(title.height, 90)
 
-            Heading { id: title; x: 110; width: parent.width - 220; text: picker.SelectTitle; size: Theme.large }
-            Icon { visible: picker.empty; anchors.horizontalCenter: parent.horizontalCenter; y: 190; name: "backpack"; size: 260; color: Theme.mist }
-            IconButton { objectName: "CloseSelectHashtagPanel"; x: parent.width - width; y: -30; icon: "close"; color: Theme.muted; onTapped: picker.CloseSelectHashtagPanel() }
+            Heading {
+                id: title
+                x: 110
+                width: parent.width - 220
+                text: picker.SelectTitle
+                size: Theme.large
+            }
+            Icon {
+                visible: picker.empty
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 190
+                name: "backpack"
+                size: 260
+                color: Theme.mist
+            }
+            IconButton {
+                objectName: "CloseSelectHashtagPanel"
+                x: parent.width - width
+                y: -30
+                icon: "close"
+                color: Theme.muted
+                onTapped: picker.CloseSelectHashtagPanel()
+            }
         }
         Scroll {
             width: parent.width
@@ -29,9 +49,17 @@ HashtagPicker {
 
             Repeater {
                 model: picker.Entries
-                PickerRow { objectName: entry.operation; width: parent.width; choice: entry; onTapped: picker.OnClick(entry.ID) }
+                PickerRow {
+                    objectName: entry.operation
+                    width: parent.width
+                    choice: entry
+                    onTapped: picker.OnClick(entry.ID)
+                }
             }
-            Item { width: 100; height: 88 }
+            Item {
+                width: 100
+                height: 88
+            }
         }
     }
 }

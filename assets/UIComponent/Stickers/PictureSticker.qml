@@ -8,6 +8,11 @@ Element {
     Picture {
         id: picture
         anchors.fill: parent
-        NumberAnimation on scale { from: 0.4; to: 1; duration: Theme.slide; easing.type: Easing.OutBack }
+        NumberAnimation on scale  {
+            from: 0.4
+            to: 1
+            duration: Theme.slide
+            easing.type: Easing.OutBack
+        }
     }
 }

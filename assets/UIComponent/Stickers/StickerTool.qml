@@ -17,15 +17,43 @@ Tappable {
     opacity: enabled ? 1 : 0.5
 
     Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter; width: 150; height: 150; radius: 75
-        color: tool.tone; border.color: Theme.white; border.width: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 150
+        height: 150
+        radius: 75
+        color: tool.tone
+        border.color: Theme.white
+        border.width: 6
 
-        Icon { id: glyph; anchors.centerIn: parent; size: 80; color: Theme.white }
+        Icon {
+            id: glyph
+            anchors.centerIn: parent
+            size: 80
+            color: Theme.white
+        }
         Rectangle {
             visible: tool.placed
-            x: 104; y: -6; width: 56; height: 56; radius: 28; color: Theme.white
-            Icon { anchors.centerIn: parent; name: "check_circle"; size: 56; color: Theme.green }
+            x: 104
+            y: -6
+            width: 56
+            height: 56
+            radius: 28
+            color: Theme.white
+            Icon {
+                anchors.centerIn: parent
+                name: "check_circle"
+                size: 56
+                color: Theme.green
+            }
         }
     }
-    Line { id: caption; y: 160; width: parent.width; size: 40; bold: true; align: Qt.AlignHCenter; color: Theme.white }
+    Line {
+        id: caption
+        y: 160
+        width: parent.width
+        size: 40
+        bold: true
+        align: Qt.AlignHCenter
+        color: Theme.white
+    }
 }

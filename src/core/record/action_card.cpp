@@ -39,7 +39,8 @@ const tables::SkillTableData* ActionCard::SkillTableDataCache() const {
 
 const tables::RuneSupportTableData* ActionCard::RuneSupportTableDataCache() const {
   if (support_) return support_;
-  if (!CachedRow(support_, Tables()._RuneSupportTable, ID, "Data not exist, _RuneSupportTable, ID = %1") || Skill() != ID) {
+  if (!CachedRow(support_, Tables()._RuneSupportTable, ID, "Data not exist, _RuneSupportTable, ID = %1") ||
+      Skill() != ID) {
     support_ = Tables()._RuneSupportTable.find(Skill());
   }
   return support_;
@@ -53,7 +54,8 @@ QString ActionCard::IconImage() const { return ACTableDataCache() ? card_->IconI
 QString ActionCard::Name() const {
   const RuneType type = Type();
   if (type == RuneType::Skill && SkillTableDataCache()) return Tables().GetPlayerSkillContentText(skill_->NameID);
-  if (type == RuneType::Support && RuneSupportTableDataCache()) return Tables().GetRuneSupportContentText(support_->NameID);
+  if (type == RuneType::Support && RuneSupportTableDataCache())
+    return Tables().GetRuneSupportContentText(support_->NameID);
   return {};
 }
 

@@ -6,7 +6,11 @@
 namespace core {
 
 BattleStateData::BattleStateData(const tables::BattleStateTableData& data, int level)
-    : BSTableDataCache(&data), TickTime(data.TickTime), CastTimes(data.CastTimes), Effect(GetEffectValue(level)), Level(level) {}
+    : BSTableDataCache(&data),
+      TickTime(data.TickTime),
+      CastTimes(data.CastTimes),
+      Effect(GetEffectValue(level)),
+      Level(level) {}
 
 float BattleStateData::GetEffectValue(int level) const { return tables::PowerAtLevel(BSTableDataCache->Effect, level); }
 

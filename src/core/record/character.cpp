@@ -152,7 +152,8 @@ void Character::AddBattleState(int id, int level) {
     const Effect opposite = row.EffectType == Effect::Humid ? Effect::Burning : Effect::Humid;
     if (CheckBattleStateByType(opposite)) return SetAllSpecifyStateAsZero(opposite);
   }
-  if (row.ExistType == tables::BattleStateExistType::Unique) std::erase(battleState, GetBattleStateByType(row.EffectType));
+  if (row.ExistType == tables::BattleStateExistType::Unique)
+    std::erase(battleState, GetBattleStateByType(row.EffectType));
 
   auto state = std::make_shared<BattleStateData>(row, level);
   const int amount = engine::Truncate(state->Effect);

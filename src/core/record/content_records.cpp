@@ -7,7 +7,8 @@ namespace core {
 
 using tables::Tables;
 
-PostData::PostData(const tables::PostTableData& Newsfeed) : ID(Newsfeed.Id), TimeStamp(engine::Now()), row_(&Newsfeed) {}
+PostData::PostData(const tables::PostTableData& Newsfeed)
+    : ID(Newsfeed.Id), TimeStamp(engine::Now()), row_(&Newsfeed) {}
 
 const tables::PostTableData* PostData::PostTableDataCache() const {
   return CachedRow(row_, Tables()._PostDataTable, ID, "Data not exist, _PostDataTable , ID = %1");

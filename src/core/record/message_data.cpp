@@ -116,7 +116,8 @@ void MessageData::MessageStart(const QString& filename, bool trigger) {
   if (!messageJson) return;
   AcccountID = messageJson->GetAccount();
 
-  const auto opening = std::ranges::find_if(messageJson->Contents, [](const auto& line) { return line.CID % 100 == 1; });
+  const auto opening =
+      std::ranges::find_if(messageJson->Contents, [](const auto& line) { return line.CID % 100 == 1; });
   if (opening != messageJson->Contents.end()) {
     CurrentCID = opening->CID;
     if (FrameOf(*opening) != MessageFrameType::EMPTY) AppendLine(*opening);

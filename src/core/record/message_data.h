@@ -1,5 +1,6 @@
 // A chat thread with one account. It runs a chat script line by line into its history, stops where the player has to
-// answer, and fires triggers as lines are reached. The running script is saved with it, so a talk resumes after a restart.
+// answer, and fires triggers as lines are reached. The running script is saved with it, so a talk resumes after a
+// restart.
 #pragma once
 
 #include <QByteArray>

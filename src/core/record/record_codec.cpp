@@ -298,7 +298,9 @@ std::string EncodeRecord(const GameData& record) {
 std::unique_ptr<GameData> DecodeRecord(std::string_view bytes) {
   auto record = std::make_unique<GameData>();
   try {
-    wire::Reader(protozero::data_view(bytes.data(), bytes.size())).ReadAll([&](wire::Reader& reader) { wire::Members(reader, *record); });
+    wire::Reader(protozero::data_view(bytes.data(), bytes.size())).ReadAll([&](wire::Reader& reader) {
+      wire::Members(reader, *record);
+    });
   } catch (const protozero::exception&) {
     return nullptr;
   }

@@ -52,6 +52,8 @@ bool SaveSystem::GetDownloadState() {
   return Prefs().GetString(DownloadFlagName).trimmed().compare(u"True", Qt::CaseInsensitive) == 0;
 }
 
-void SaveSystem::SetDowloadState(bool isDownload) { Prefs().SetString(DownloadFlagName, isDownload ? "True" : "False"); }
+void SaveSystem::SetDowloadState(bool isDownload) {
+  Prefs().SetString(DownloadFlagName, isDownload ? "True" : "False");
+}
 
 }  // namespace core

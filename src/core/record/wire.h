@@ -49,8 +49,7 @@ void Members(auto& wire, Is<Ticks> auto& ticks) {
 }
 
 // A pair, and so a dictionary's entry, writes both halves even when they are zero.
-void Members(auto& wire, auto& pair)
-  requires requires { pair.first, pair.second; }
+void Members(auto& wire, auto& pair) requires requires { pair.first, pair.second; }
 {
   wire.Always(1, pair.first);
   wire.Always(2, pair.second);
@@ -92,7 +91,7 @@ class Writer {
     for (const auto& entry : map) Always(number, entry);
   }
   template <class T>
-    requires std::is_class_v<T>
+  requires std::is_class_v<T>
   void Always(Number number, const T& record) {
     Nested(number, [&](Writer& inner) { Members(inner, record); });
   }
@@ -216,7 +215,7 @@ class Reader {
     map[entry.first] = std::move(entry.second);
   }
   template <class T>
-    requires std::is_class_v<T>
+  requires std::is_class_v<T>
   void Read(T& record) {
     Reader(Bytes(), depth_ + 1).ReadAll([&](Reader& inner) { Members(inner, record); });
   }

@@ -20,10 +20,10 @@
   QBindable<Type> bind_##Name() { return QBindable<Type>(&Name); }
 
 // A list of Q_GADGET values for a Repeater or ListView, whose delegate sees one as `entry`.
-#define PAGE_LIST(Type, Name)                                   \
+#define PAGE_LIST(Type, Name)                                    \
   Q_PROPERTY(view::ListModelBase* Name READ get_##Name CONSTANT) \
- public:                                                        \
-  view::ListModel<Type> Name;                                   \
+ public:                                                         \
+  view::ListModel<Type> Name;                                    \
   view::ListModelBase* get_##Name() { return &Name; }
 
 // A field of a Q_GADGET value.

@@ -5,18 +5,18 @@
 #include <QQuickItem>
 
 // A property of a `RasterItem` whose change runs `React`.
-#define RASTER_PROPERTY(Type, Name, React, ...)                                 \
-  Q_PROPERTY(Type Name MEMBER Name##_ WRITE set_##Name NOTIFY Name##Changed)    \
- public:                                                                        \
-  Q_SIGNAL void Name##Changed();                                                \
-  void set_##Name(const Type& value) {                                          \
-    if (Name##_ == value) return;                                               \
-    Name##_ = value;                                                            \
-    React();                                                                    \
-    Name##Changed();                                                            \
-  }                                                                             \
-                                                                                \
- protected:                                                                     \
+#define RASTER_PROPERTY(Type, Name, React, ...)                              \
+  Q_PROPERTY(Type Name MEMBER Name##_ WRITE set_##Name NOTIFY Name##Changed) \
+ public:                                                                     \
+  Q_SIGNAL void Name##Changed();                                             \
+  void set_##Name(const Type& value) {                                       \
+    if (Name##_ == value) return;                                            \
+    Name##_ = value;                                                         \
+    React();                                                                 \
+    Name##Changed();                                                         \
+  }                                                                          \
+                                                                             \
+ protected:                                                                  \
   Type Name##_{__VA_ARGS__};
 
 namespace view {

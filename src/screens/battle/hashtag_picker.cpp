@@ -63,7 +63,8 @@ void PickerEntry::SetCount(int Count) { CountText = Count >= 2 ? "x" + QString::
 
 void HashtagPicker::ShowThemes(Choice onChosen) {
   std::vector<PickerEntry> entries;
-  for (const auto& [id, count] : Held(ItemFunctionType::Hashtag)) AddEntry(entries, "OnClickTheme").SetTagContentByID(id);
+  for (const auto& [id, count] : Held(ItemFunctionType::Hashtag))
+    AddEntry(entries, "OnClickTheme").SetTagContentByID(id);
   ShowEntries(kThemesTitle, std::move(entries), std::move(onChosen));
 }
 
@@ -81,7 +82,8 @@ void HashtagPicker::ShowItems(Choice onChosen) {
 
 void HashtagPicker::ShowLevels(const std::vector<const tables::LevelTableData*>& levels, Choice onChosen) {
   std::vector<PickerEntry> entries;
-  for (const tables::LevelTableData* level : levels) AddEntry(entries, "OnClickBattleTag").SetTagContentByBattle(level->Id);
+  for (const tables::LevelTableData* level : levels)
+    AddEntry(entries, "OnClickBattleTag").SetTagContentByBattle(level->Id);
   ShowEntries(kLevelsTitle, std::move(entries), std::move(onChosen));
 }
 

@@ -43,7 +43,9 @@ void StickerCanvas::SetThemeTag(const tables::ItemTableData& theme) {
   Place(Sticker::Theme, chip, kThemePosition);
 }
 
-void StickerCanvas::SetItemTag(int itemID) { PlacePicture(Sticker::Item, services::ImageLoader::LoadItemImage(itemID)); }
+void StickerCanvas::SetItemTag(int itemID) {
+  PlacePicture(Sticker::Item, services::ImageLoader::LoadItemImage(itemID));
+}
 void StickerCanvas::SetDoubling(const QUrl& icon) { PlacePicture(Sticker::Doubling, icon); }
 
 void StickerCanvas::PlacePicture(Sticker sticker, const QUrl& picture) {

@@ -43,7 +43,8 @@ UILiveStreaming& LiveOverlay() { return ui::Page<UILiveStreaming>(ui::UITAG::Liv
 
 void UILiveStreaming::Reset() {
   commentObjectQueue.clear();
-  for (const auto* area : {&commentArea, &iconArea, &bulletCommentArea, &sensationArea, &effectView}) DiscardChildren(*area);
+  for (const auto* area : {&commentArea, &iconArea, &bulletCommentArea, &sensationArea, &effectView})
+    DiscardChildren(*area);
   isPause = false;
 }
 

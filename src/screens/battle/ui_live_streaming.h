@@ -50,7 +50,7 @@ class UILiveStreaming : public ui::UIControllerBasic {
 
   std::deque<CommentObject*> commentObjectQueue;  // oldest first
   QStringList commentControl;                     // the latest flying texts
-  QPointer<QQuickItem> DonateStiker;  // the latest banner
+  QPointer<QQuickItem> DonateStiker;              // the latest banner
   int CurrentSensationalPoint = 0;
   float commentTime = 0;
   bool isPause = false;

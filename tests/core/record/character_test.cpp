@@ -13,10 +13,12 @@ class Combatant : public RecordTest {
   Combatant() {
     test::LoadTables({
         {"Equipment", {"Id=1, EquipmentType=Weapon, AdditionalATK=10, LevelATK=2, AdditionalMAXHP=40"}},
-        {"Item", {"Id=1, attackStageExtend=4, FanSubscriberExtend=5", "Id=2, attackStageExtend=1, TechSubscriberExtend=2"}},
+        {"Item",
+         {"Id=1, attackStageExtend=4, FanSubscriberExtend=5", "Id=2, attackStageExtend=1, TechSubscriberExtend=2"}},
         {"BattleState",
          {"Id=1, EffectType=Perseverance, StateConsumeType=Times, CastTimes=1, Effect=1",
-          "Id=2, EffectType=AttackBuff, StateConsumeType=Times, ExistType=Stackable, CastTimes=2, Effect=3|4, DEFMutiplier=1",
+          "Id=2, EffectType=AttackBuff, StateConsumeType=Times, ExistType=Stackable, CastTimes=2, Effect=3|4, "
+          "DEFMutiplier=1",
           "Id=3, EffectType=DefenceBuff, StateConsumeType=Tick, ExistType=Unique, TickTime=9, Effect=1|2",
           "Id=4, EffectType=Burning, StateConsumeType=Times, CastTimes=4",
           "Id=5, EffectType=Humid, StateConsumeType=Tick, TickTime=10, Effect=5.9",
@@ -208,7 +210,7 @@ TEST_F(Runes, SupportsAddToTheCostBeforeTheyMultiplyIt) {
 }
 
 TEST_F(Runes, LevelsCostMoreCopiesAndCoinsBeyondTheListedOnes) {
-  const std::tuple<int, int, int> cases[] = {{1, 3, 100},      {4, 8, 400},    {5, 8, 700},
+  const std::tuple<int, int, int> cases[] = {{1, 3, 100},      {4, 8, 400},   {5, 8, 700},
                                              {29, 1200, 4300}, {30, 5, 4450}, {64, 11, 9550}};
   for (const auto& [level, copies, price] : cases) {
     EXPECT_EQ(NewCard(1, level)->LevelUpCount(), copies) << level;

@@ -29,7 +29,8 @@ class Chat : public RecordTest {
     test::LoadTables({{"Message", {"1,a,5,False", "2,b,5,False"}}, {"Trigger", triggers}});
   }
   void Script(int id, const QStringList& lines) {
-    scripts.files[id == 1 ? "a" : "b"] = QString(R"({"ID": %1, "Contents": [%2]})").arg(id).arg(lines.join(',')).toUtf8();
+    scripts.files[id == 1 ? "a" : "b"] =
+        QString(R"({"ID": %1, "Contents": [%2]})").arg(id).arg(lines.join(',')).toUtf8();
   }
 
   test::InlineScripts scripts;

@@ -22,8 +22,14 @@ TEST_F(RecordTest, SubscribersAreDrawnByWeight) {
   Record().AddSubscriber(50000);
   EXPECT_EQ(Record().GetSubscriberCountByType(SubscriberType::Total), 50000);
   using enum SubscriberType;
-  for (const auto& [type, percent] : {std::pair{Normal, 10}, {Anti, 7}, {Donater, 8}, {Enterain, 11}, {Fan, 43},
-                                      {Foodie, 6}, {Knowledge, 7}, {Tech, 8}}) {
+  for (const auto& [type, percent] : {std::pair{Normal, 10},
+                                      {Anti, 7},
+                                      {Donater, 8},
+                                      {Enterain, 11},
+                                      {Fan, 43},
+                                      {Foodie, 6},
+                                      {Knowledge, 7},
+                                      {Tech, 8}}) {
     EXPECT_NEAR(Record().GetSubscriberRatioByType(type) * 100, percent, 0.6);
   }
 }
@@ -74,7 +80,8 @@ TEST_F(RecordTest, AFullShopDropsItsOldestUnpinnedGood) {
 }
 
 TEST_F(RecordTest, TheFeedShowsUnreadPostsFirstAndNewestFirst) {
-  for (const auto& [id, day, isRead] : {std::tuple{1, 4, true}, {2, 1, false}, {3, 3, false}, {4, 3, false}, {5, 5, true}}) {
+  for (const auto& [id, day, isRead] :
+       {std::tuple{1, 4, true}, {2, 1, false}, {3, 3, false}, {4, 3, false}, {5, 5, true}}) {
     PostData& post = Record().PostList.emplace_back();
     post.ID = id;
     post.TimeStamp = engine::MakeDate(2022, 1, day);

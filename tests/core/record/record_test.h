@@ -26,7 +26,8 @@ class RecordTest : public test::EngineTest {
 
   static Character& Hero() { return Record().playerCharacter; }
   static CardPtr NewCard(int id, int level = 1) {
-    return std::make_shared<ActionCard>(tables::Tables()._PlayerActionCardTable.at(id), level, tables::CharacterType::Player);
+    return std::make_shared<ActionCard>(tables::Tables()._PlayerActionCardTable.at(id), level,
+                                        tables::CharacterType::Player);
   }
 
   engine::Wired<Saves> saves;

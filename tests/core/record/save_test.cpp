@@ -45,12 +45,15 @@ TEST_F(Save, AnOutsideWritersRecordComesBackWholeToAnOutsideReader) {
 
 TEST_F(Save, ANewPlayerReadsAsExpectedFromOutside) {
   Record().Coin = -7;
-  const std::string text = QString::fromStdString(Protoc("--decode", EncodeRecord(Record()))).simplified().toStdString();
+  const std::string text =
+      QString::fromStdString(Protoc("--decode", EncodeRecord(Record()))).simplified().toStdString();
   EXPECT_THAT(text, StartsWith("Coin: -7 playerCharacter { Level: 1 BattleID: 1 AccumulateTicks: 1 MaxHp: 60 HP: 60 "
                                "ATK: 3 DEF: 3 INT: 3 LUK: 3 CHR: 3 HUM: 3 characterType: 1 Character { } }"));
   std::string subscribers;
-  for (char type : std::string("013542678")) subscribers += std::string("SubscriberTypeDic { key: ") + type + " value: 0 } ";
-  EXPECT_THAT(text, HasSubstr(subscribers + "levelData { } currentLanguage: 10 EquipmentReddotFlag { key: 1 value: false }"));
+  for (char type : std::string("013542678"))
+    subscribers += std::string("SubscriberTypeDic { key: ") + type + " value: 0 } ";
+  EXPECT_THAT(text,
+              HasSubstr(subscribers + "levelData { } currentLanguage: 10 EquipmentReddotFlag { key: 1 value: false }"));
   EXPECT_THAT(text, HasSubstr("GameModes: 0 GameModes: 5 GameModes: 2 GameModes: 3 GameModes: 4 GameModes: 1"));
   EXPECT_THAT(text, HasSubstr("ADWatchTimeLimit { count: 3 } ShareStoryGalleryMaxSlot: 6"));
   EXPECT_THAT(text, testing::Not(HasSubstr("Vostrel")));

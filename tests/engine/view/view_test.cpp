@@ -34,7 +34,9 @@ class View : public test::EngineTest {
   Probe& Build(const QString& body) {
     QFile file(dataDir.filePath("Scene.qml"));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(("import QtQuick\nimport Glimmercast\nimport Kit\nProbe { id: probe; anchors.fill: parent\n" + body + "}").toUtf8());
+    file.write(
+        ("import QtQuick\nimport Glimmercast\nimport Kit\nProbe { id: probe; anchors.fill: parent\n" + body + "}")
+            .toUtf8());
     file.close();
     Probe& probe = *view::Instantiate<Probe>(QUrl::fromLocalFile(file.fileName()), layer.get());
     engine::RunFrames(1);
@@ -126,7 +128,8 @@ TEST_F(View, TextWrapsShrinksToFitAndIsCutOnlyAsALastResort) {
 TEST_F(View, TheCanvasKeepsItsWidthAndStaysWithinItsHeights) {
   view::Window& window = view::Window::Get();
   const QSize usual = window.size();
-  for (const auto& [size, height] : {std::pair(QSize(1600, 800), 2000), {QSize(450, 880), 2200}, {QSize(450, 1400), 2436}}) {
+  for (const auto& [size, height] :
+       {std::pair(QSize(1600, 800), 2000), {QSize(450, 880), 2200}, {QSize(450, 1400), 2436}}) {
     window.resize(size);
     QCoreApplication::processEvents();
     EXPECT_EQ(layer->size().toSize(), QSize(1125, height));

@@ -59,8 +59,13 @@ TEST_F(BattleResultTest, CoinsIncludeTheDoublingAndTheModesBonus) {
 }
 
 TEST_F(BattleResultTest, OneSubscriberShortOfALevelTheButtonLeaves) {
-  Show({.subscriber = 3, .finalSubscriber = Bound() - 1, .items = {1}, .equipment = {1}, .runes = {1},
-        .doubleSubscriber = true, .shareStoryID = 101});
+  Show({.subscriber = 3,
+        .finalSubscriber = Bound() - 1,
+        .items = {1},
+        .equipment = {1},
+        .runes = {1},
+        .doubleSubscriber = true,
+        .shareStoryID = 101});
   ASSERT_TRUE(WaitFor("OnClickBack"));
   Wait(1);
   EXPECT_TRUE(Shows("+ 6"));

@@ -230,7 +230,9 @@ TEST_F(LevelSetupTest, ChipsFillTheShortestRowAndIgnoreALongPress) {
   layout->row_spacing = 150;
   layout->offset = QPointF(0, 1200);
   std::vector<int> tapped;
-  for (const int id : {10002, 10008, 10015}) layout->AddHashtag(id, [&](int tag) { tapped.push_back(tag); }, true);
+  for (const int id : {10002, 10008, 10015})
+    layout->AddHashtag(
+        id, [&](int tag) { tapped.push_back(tag); }, true);
   layout->SortHashtag();
   const QList<QQuickItem*> chips = layout->childItems();
   ASSERT_GT(chips[0]->width(), chips[1]->width());
