@@ -26,7 +26,7 @@ UIAccountBlock {
         Item {
             id: emblem
             anchors.horizontalCenter: parent.horizontalCenter
-            y: (parent.height - 1750) / 2
+            y: (parent.height - 1500) / 2
             width: 340
             height: 340
 
@@ -158,6 +158,25 @@ UIAccountBlock {
                     onTapped: page.Close()
                 }
             }
+        }
+    }
+    ParallelAnimation {
+        running: page.visible
+
+        NumberAnimation {
+            target: page
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: Theme.slide
+        }
+        NumberAnimation {
+            target: emblem
+            property: "scale"
+            from: 2
+            to: 1
+            duration: 2 * Theme.slide
+            easing.type: Easing.OutBounce
         }
     }
 }

@@ -62,7 +62,6 @@ UIHomePage {
                 onTapped: page.OnClickInfo()
             }
             Chip {
-                objectName: "CoinCount"
                 anchors.verticalCenter: parent.verticalCenter
                 picture: "ItemIcon/Item_Coin.svg"
                 text: page.MoneyText

@@ -6,7 +6,7 @@ Lesson {
 
     Step {
         textId: 13700
-        target: "CoinCount"
+        picture: "NewsfeedPicture/Post_FirstStream.svg"
     }
     Step {
         textId: 13702

@@ -8,7 +8,7 @@ BattleLesson {
     }
     Step {
         textId: 13602
-        target: "ManaBar"
+        target: "OnClickCard,ManaBar"
     }
     Step {
         textId: 13604

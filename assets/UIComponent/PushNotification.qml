@@ -9,25 +9,33 @@ UIPushNotification {
     isCache: true
     z: Theme.bannerLayer
 
-    // It comes to rest below the top bar, so that the way back stays free.
     NotificationBanner {
         id: banner
 
         property real shown: 0
+        property real rest: page.CoversTopBar ? 10 : Theme.topBar + 14
 
         objectName: "OnClickBanner"
         page: parent
         visible: shown > 0
-        x: 30
-        y: -height + (height + Theme.topBar + 14) * shown
-        width: parent.width - 60
-        height: Math.max(200, words.height + 76)
+        x: 18
+        y: -height + (height + rest) * shown
+        width: parent.width - 36
+        height: Math.max(164, words.height + 48)
 
+        Behavior on rest  {
+            enabled: banner.visible
+
+            NumberAnimation {
+                duration: Theme.slide
+                easing.type: Easing.OutCubic
+            }
+        }
         Rectangle {
             anchors.fill: parent
             anchors.margins: -8
             anchors.topMargin: 4
-            anchors.bottomMargin: -16
+            anchors.bottomMargin: -12
             radius: 60
             color: Theme.alpha(Theme.black, 0.14)
         }
@@ -39,14 +47,14 @@ UIPushNotification {
             border.width: 3
         }
         Sender {
-            x: 32
+            x: 22
             anchors.verticalCenter: parent.verticalCenter
             source: page.avatar
             kind: page.Kind
         }
         Label {
             id: words
-            x: 208
+            x: 190
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x - 40
             text: page.MessageText

@@ -115,6 +115,15 @@ ShareStory {
                 onTapped: page.ShowSelectItemPanel()
             }
         }
+        Chip {
+            visible: page.SharePanel && (page.ThemeTag !== 0 || page.ItemTag !== 0)
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 180
+            icon: "info"
+            textId: 16012
+            size: 40
+            color: Theme.shade
+        }
         Earnings {
             id: earnings
             story: page

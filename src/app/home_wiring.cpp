@@ -69,10 +69,18 @@ void HomeScreens::ShowHint(flow::Hint hint) {
 
 void HomeBar::Serve(const ui::UIControllerBasic& page) {
   using screens::HomePageState;
+  constexpr std::pair<UITAG, UITAG> kTabs[] = {
+      {UITAG::Newsfeed, UITAG::Newsfeed},         {UITAG::MessageList, UITAG::Message},
+      {UITAG::StageSelect, UITAG::LiveStreaming}, {UITAG::CardDeck, UITAG::CardDeck},
+      {UITAG::HeroInfo, UITAG::HeroInfo},         {UITAG::StorePage, UITAG::StorePage}};
   screens::UIHomePage& home = screens::HomePage();
   home.SetHomePageState(page.uiTag == UITAG::StageSelect ? HomePageState::StageSelect
                         : page.uiTag == UITAG::HeroInfo  ? HomePageState::HeroInfo
                                                          : HomePageState::Normal);
+  // A banner, a hint or the back key may lead to the page of a tab.
+  for (const auto& [served, button] : kTabs) {
+    if (page.uiTag == served) home.SwitchButton(button);
+  }
   // A stacked page covers the bars, and they have to fit the page below when it leaves.
   if (page.uiType == ui::UIControllerBasic::Normal) home.dark = page.dark.value();
 }

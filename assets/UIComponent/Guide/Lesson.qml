@@ -19,7 +19,7 @@ UINewbie {
 
         readonly property UINewbie guide: page
         // Below the banners.
-        readonly property int ceiling: 450
+        readonly property int ceiling: 290
 
         anchors.fill: parent
     }

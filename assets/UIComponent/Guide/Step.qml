@@ -37,7 +37,7 @@ Spotlight {
             loops: Animation.Infinite
 
             NumberAnimation {
-                to: 0.4
+                to: 0.6
                 duration: 600
                 easing.type: Easing.InOutSine
             }

@@ -3,7 +3,6 @@
 #include "flow/game_controller.h"
 #include "screens/home/ui_card_deck.h"
 #include "screens/home/ui_hero_info.h"
-#include "screens/home/ui_home_page.h"
 #include "ui/front/links.h"
 #include "ui/ui_manager.h"
 
@@ -17,11 +16,6 @@ constexpr int kFreeSlot = 405;
 constexpr int kHeroInfoStep = 1, kEquipmentStep = 3;
 
 UIHeroInfo& HeroInfo() { return ui::Page<UIHeroInfo>(UITAG::HeroInfo); }
-
-void GoToTab(UITAG tag) {
-  ui::Page(tag).Show();
-  HomePage().SwitchButton(tag);
-}
 
 }  // namespace
 
@@ -43,7 +37,7 @@ void UINewbie::NextStep() {
   const int next = StepIndex;
   for (int i = 0; i < all.size(); ++i) all[i]->setVisible(i == next);
   if (next < all.size()) {
-    if (CurrentGuide == Guide::HeroInfo && next == kHeroInfoStep) GoToTab(UITAG::HeroInfo);
+    if (CurrentGuide == Guide::HeroInfo && next == kHeroInfoStep) HeroInfo().Show();
     if (CurrentGuide == Guide::HeroInfo && next == kEquipmentStep) HeroInfo().SwitchPanel(UIHeroInfo::Equipment);
     StepIndex = next + 1;
     return;
@@ -70,11 +64,11 @@ void UINewbie_Rating::OnClickRating() {
 }
 
 void UIHint_Equipment::OnClickGo() {
-  GoToTab(UITAG::HeroInfo);
+  HeroInfo().Show();
   HeroInfo().DelaySwitchPanel(UIHeroInfo::Equipment);
 }
 
-void UIHint_SkillLevelUp::OnClickGo() { GoToTab(UITAG::CardDeck); }
+void UIHint_SkillLevelUp::OnClickGo() { ui::Page(UITAG::CardDeck).Show(); }
 
 }  // namespace screens
 

@@ -8,6 +8,10 @@ TEMPLATE_TYPE(NewsContent);
 
 void NewsContent::Show(core::PostData targetPost) {
   Show();
+  Init(targetPost);
+}
+
+void NewsContent::Init(const core::PostData& targetPost) {
   ui::ScrollRect(mainScrollView).SetVerticalPosition(1);
   postObject->SetPostWithData(targetPost, /*isFold=*/false, /*enableClick=*/false);
 }

@@ -17,6 +17,9 @@ class NewsContent : public SlidingPage {
   using SlidingPage::Show;
   void Show(core::PostData targetPost);
   Q_INVOKABLE void OnClickBack() { Close(); }
+
+ private:
+  void Init(const core::PostData& targetPost);
 };
 
 }  // namespace screens

@@ -66,8 +66,10 @@ void ShareStory::componentComplete() {
 
 void ShareStory::Show() {
   UIControllerBasic::Show();
-  SwitchPanel(Record().currentUseStory <= 0 ? None : MillisecondsLeft() > 0 ? Wait : Done);
+  Init();
 }
+
+void ShareStory::Init() { SwitchPanel(Record().currentUseStory <= 0 ? None : MillisecondsLeft() > 0 ? Wait : Done); }
 
 void ShareStory::Close() {
   CloseGalary();
@@ -179,12 +181,16 @@ void ShareStory::OnSelectShareStory(int index) {
   if (pageStatus != None) return;
   const Photo& photo = PhotoAt(index);
   SetShareStoryBackgroundPrefab(photo.PrefabName);
+  SetSharePanel(photo);
+  currentSelectIndex = index;
+  CloseGalary();
+}
+
+void ShareStory::SetSharePanel(const Photo& photo) {
   Subscriber = ToText(photo.Subscriber);
   Coin = ToText(photo.Coin);
   SetDrops(photo);
   SharePanel = true;
-  currentSelectIndex = index;
-  CloseGalary();
 }
 
 void ShareStory::OnClickDeletePhoto(int index) {
@@ -200,9 +206,11 @@ void ShareStory::ConfirmDeletePhoto(int deleteIndex) {
 }
 
 void ShareStory::OnClickEmptyPhoto() {
-  ui::AskQuestion(ui::Text(kGoAndWinPhotos), [] { ui::Page(ui::UITAG::StageSelect).Show(); });
+  ui::AskQuestion(ui::Text(kGoAndWinPhotos), OnConfirmToStageSelect);
   HomePage().SwitchButton(ui::UITAG::LiveStreaming);
 }
+
+void ShareStory::OnConfirmToStageSelect() { ui::Page(ui::UITAG::StageSelect).Show(); }
 
 void ShareStory::ShowSelectItemPanel() {
   selectHashtagPanel->ShowItems([this](int id) { SetItemTag(id); });

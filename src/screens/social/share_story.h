@@ -80,7 +80,9 @@ class ShareStory : public ui::UIControllerBasic {
  private:
   using Photo = tables::ShareStoryTableData;
 
+  void Init();
   void SwitchPanel(ShareStoryStatus status);
+  void SetSharePanel(const Photo& photo);
   void ShowWait(const Photo& photo);
   void ShowResult(const Photo& photo);
   // The drops that `drops` names, with their chances until they have been rolled.
@@ -92,6 +94,7 @@ class ShareStory : public ui::UIControllerBasic {
   void UpdateGalary();
   void ConfirmDeletePhoto(int deleteIndex);
 
+  static void OnConfirmToStageSelect();
   void SetItemTag(int itemID);
   void SetThemeTag(int itemID);
   void SetAdditionalShareReward();

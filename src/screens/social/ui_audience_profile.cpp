@@ -36,8 +36,12 @@ void ShowProfile(int accountID) { ui::Page<UIAudienceProfile>(ui::UITAG::Audienc
 
 void UIAudienceProfile::Show(int accountID) {
   cacheData = Tables()._AccountProfileTable.at(accountID);
-  const Profile& row = cacheData;
   Show();
+  Init(accountID);
+}
+
+void UIAudienceProfile::Init(int accountID) {
+  const Profile& row = cacheData;
   BlackBackground = false;
   BannerImage = ImageLoader::LoadBannerImage(row.BannerFileName);
   AvatarImage = ImageLoader::GetAvatarByID(accountID);
@@ -46,7 +50,7 @@ void UIAudienceProfile::Show(int accountID) {
   Verified = row.IsVerified;
   FillAnalysis();
   IsPersonal = row.AccountType == tables::AccountType::Personal;
-  OpenPanel = IsPersonal ? Attribute : Analysis;
+  SwitchPanel(IsPersonal ? Attribute : Analysis);
   if (!IsPersonal) return;
   Attributes.Assign({row.HP, row.ATK, row.DEF, row.INT, row.LUK, row.CHR, row.HUM});
   FillEquipment();

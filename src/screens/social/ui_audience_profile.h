@@ -51,13 +51,15 @@ class UIAudienceProfile : public ui::UIControllerBasic {
   using UIControllerBasic::Show;
   void Show(int accountID);
 
-  Q_INVOKABLE void OnClickSwitchAttribute() { OpenPanel = Attribute; }
-  Q_INVOKABLE void OnClickSwitchEquipment() { OpenPanel = Equipment; }
-  Q_INVOKABLE void OnClickSitchAnalysis() { OpenPanel = Analysis; }
+  Q_INVOKABLE void OnClickSwitchAttribute() { SwitchPanel(Attribute); }
+  Q_INVOKABLE void OnClickSwitchEquipment() { SwitchPanel(Equipment); }
+  Q_INVOKABLE void OnClickSitchAnalysis() { SwitchPanel(Analysis); }
   Q_INVOKABLE void OnClcikShowInfo(const QString& part);
   Q_INVOKABLE void OnClickCloseInfo() { BlackBackground = false; }
 
  private:
+  void Init(int accountID);
+  void SwitchPanel(AudiencePanelState state) { OpenPanel = state; }
   void FillAnalysis();
   void FillEquipment();
 

@@ -35,15 +35,19 @@ void UIMessageList::Show() {
 }
 
 void UIMessageList::UpdateUI() {
-  const std::vector<core::MessagePtr>& threads = core::Record().MessageList;
+  const std::span<const core::MessagePtr> threads = core::Record().MessageList;
+  UpdateComponentList(threads | std::views::take(ShowMessageCount));
+  UpdateReadMoreButton(ShowMessageCount < std::ssize(threads));
+}
+
+void UIMessageList::UpdateComponentList(std::span<const core::MessagePtr> threads) {
   std::vector<UIMessageListComponent> rows;
-  for (const core::MessagePtr& thread : threads | std::views::take(ShowMessageCount)) {
+  for (const core::MessagePtr& thread : threads) {
     rows.push_back({services::ImageLoader::GetAvatarByID(thread->AcccountID),
                     tables::Tables().GetAccountText(thread->AcccountID), Preview(*thread), thread->GetUnreadCount(),
                     thread});
   }
   ListRoot.Assign(std::move(rows));
-  ReadMoreButton = ShowMessageCount < std::ssize(threads);
 }
 
 void UIMessageList::OnClickReadMore() {

@@ -1,6 +1,8 @@
 // The list of the player's chats, the latest first.
 #pragma once
 
+#include <span>
+
 #include "core/record/message_data.h"
 #include "ui/scroll_rect.h"
 #include "ui/ui_controller_basic.h"
@@ -13,6 +15,7 @@ struct UIMessageListComponent {
   VALUE_FIELD(QString, account)
   VALUE_FIELD(QString, previewContent)
   VALUE_FIELD(int, unreadCount)
+
   core::MessagePtr messageDataCache;
 };
 
@@ -35,6 +38,8 @@ class UIMessageList : public ui::UIControllerBasic {
   static constexpr int kThreadsPerPage = 10;
 
   void UpdateUI();
+  void UpdateComponentList(std::span<const core::MessagePtr> threads);
+  void UpdateReadMoreButton(bool visible) { ReadMoreButton = visible; }
 
   int ShowMessageCount = kThreadsPerPage;
   ui::BottomPull pull_;

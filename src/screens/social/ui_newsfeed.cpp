@@ -73,14 +73,14 @@ void UINewsfeed::UpdatePost() {
     view->SetPostWithData(shown[i], fold, fold);
     view->SetAsRead();
   }
-  ReadMoreButton = std::ssize(feed) > ShowPostCount;
+  UpdateReadMoreButton(std::ssize(feed) > ShowPostCount);
 }
 
 void UINewsfeed::MakePostViews(size_t count) {
   while (PostList.size() < count) {
     auto* view = view::Instantiate<UINewsfeed_Post>(engine::FindResource("UIComponent/Social/Post.qml"), postRoots,
                                                     {{"scrollView", QVariant::fromValue(mainScrollView.value())}});
-    view->ReturnPostID = [this](int id) { clickedPostID = id; };
+    view->ReturnPostID = [this](int id) { CurrentClickID(id); };
     PostList.push_back(view);
   }
   for (; PostList.size() > count; PostList.pop_back()) {

@@ -36,6 +36,8 @@ class UINewsfeed : public ui::UIControllerBasic {
   void UpdateStories();
   void UpdatePost();
   void UpdateCertainPost();
+  void UpdateReadMoreButton(bool visible) { ReadMoreButton = visible; }
+  void CurrentClickID(int id) { clickedPostID = id; }
   void MakePostViews(size_t count);
   void ResetScroll(bool isSamePage);
   engine::Routine SlideAnimation();

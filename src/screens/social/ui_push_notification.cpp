@@ -5,6 +5,7 @@
 #include "engine/enum_names.h"
 #include "engine/view/window.h"
 #include "flow/game_controller.h"
+#include "ui/ui_manager.h"
 
 namespace screens {
 namespace {
@@ -12,6 +13,10 @@ namespace {
 constexpr float kBannerSeconds = 2.5f;
 constexpr qreal kSwipeStep = 30;
 constexpr qreal kLongestTap = 60;
+
+bool HasBackArrow(const ui::UIControllerBasic* page) {
+  return page->uiType == ui::UIControllerBasic::StackedNormal || page->uiTag == ui::UITAG::AudienceProfile;
+}
 
 }  // namespace
 
@@ -26,6 +31,7 @@ void UIPushNotification::PushMessage(core::NotificationPtr pData, float delayTim
 void UIPushNotification::Update() {
   const flow::GameState state = flow::Game().gamestate;
   if (state == flow::GameState::Battle || state == flow::GameState::Level) return;
+  CoversTopBar = std::ranges::none_of(ui::Screens().ShownPages(), HasBackArrow);
   if (!isSetDelay) PrepareMessage();
   DelayTimer -= engine::DeltaTime();
   if (DelayTimer <= 0 && WaitForAnimation <= 0) PopMessage();
@@ -47,6 +53,10 @@ void UIPushNotification::PopMessage() {
   MessageText = core::GlobalDefine::GetPushnotificationText(*shown_->Data());
   avatar = GetPushNotificationAvatar(*shown_);
   Kind = engine::EnumName(shown_->Data()->Type);
+  PlayNotificationAnimation();
+}
+
+void UIPushNotification::PlayNotificationAnimation() {
   SetBool("End", false);
   SetTrigger("Push");
 }
@@ -69,7 +79,9 @@ void NotificationBanner::OnDrag(const view::PointerEvent& event) {
 }
 
 void NotificationBanner::OnPointerUp(const view::PointerEvent& event) {
-  if ((event.position - event.pressPosition).manhattanLength() < kLongestTap) page->OnClick();
+  if ((event.position - event.pressPosition).manhattanLength() < kLongestTap) return page->OnClick();
+  // At the top of the screen a finger is lifted before it has left the banner.
+  page->OnPointerExit(event.delta);
 }
 
 }  // namespace screens

@@ -15,6 +15,8 @@ class UIPushNotification : public ui::UIControllerBasic {
   PAGE_STATE(QString, MessageText)
   // The name of the notification's type.
   PAGE_STATE(QString, Kind)
+  // Otherwise it rests below the bar, which then holds the way back from the page on top.
+  PAGE_STATE(bool, CoversTopBar)
 
  public:
   void PushMessage(core::NotificationPtr pData, float delayTime);
@@ -32,6 +34,7 @@ class UIPushNotification : public ui::UIControllerBasic {
  private:
   void PrepareMessage();
   void PopMessage();
+  void PlayNotificationAnimation();
 
   std::deque<std::pair<core::NotificationPtr, float>> NotificationMessage;
   core::NotificationPtr shown_;

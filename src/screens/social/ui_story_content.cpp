@@ -36,11 +36,10 @@ void UIStoryContent::ShowCurrentStoryContent() {
     last->SetActive(false);
     last->Destroy();
   }
-  const core::StoryData& listed = dataList.at(currentUserIndex).at(currentInnerIndex);
-  const bool isStored = listed.dataIndex >= 0;
+  const int stored = Listed().dataIndex;
   // The stored story knows of an answer that was given since the viewer opened.
-  CreateStoryContentDetail(isStored ? core::Record().StoriesList.at(listed.dataIndex) : listed);
-  if (isStored) core::Player().SetStoryAsRead(listed.dataIndex);
+  CreateStoryContentDetail(stored >= 0 ? core::Record().StoriesList.at(stored) : Listed());
+  SetAsRead();
   StartRoutine(SetToCenter());
 }
 
@@ -48,15 +47,24 @@ void UIStoryContent::CreateStoryContentDetail(const core::StoryData& story) {
   const tables::StoryTableData& row = tables::Tables()._StoryTable.at(story.ID);
   current_ = view::Instantiate<StoryContentDetail>(services::ResourceLoader::LoadStory(row.Prefab), contentGroup);
   const auto moveTimeLine = Guard([this](bool moves) { SetTimeLineMovement(moves); });
-  current_->leftClicker->Init([this] { ShowPrevious(); });
-  current_->rightClicker->Init([this] { ShowNext(); });
+  current_->leftClicker->Init([this] { OnClickLeft(); });
+  current_->rightClicker->Init([this] { OnClickRight(); });
   for (ui::ClickReciever* half : {current_->leftClicker.value(), current_->rightClicker.value()}) {
     half->PointerDownCallback = moveTimeLine;
     half->SlideDownCallback = [this] { Close(); };
   }
   current_->Init(story.dataIndex, moveTimeLine, story.ID, story.value, story.isInteract);
-  Icon = services::ImageLoader::GetAvatarByID(row.Account);
-  Name = StoryAuthorName(row.Account);
+  SetAccount(story);
+}
+
+void UIStoryContent::SetAccount(const core::StoryData& story) {
+  const int account = story.TableData()->Account;
+  Icon = services::ImageLoader::GetAvatarByID(account);
+  Name = StoryAuthorName(account);
+}
+
+void UIStoryContent::SetAsRead() {
+  if (Listed().dataIndex >= 0) core::Player().SetStoryAsRead(Listed().dataIndex);
 }
 
 engine::Routine UIStoryContent::SetToCenter() {

@@ -30,6 +30,8 @@ class UIStoryContent : public ui::UIControllerBasic {
   void Init(StoryGroups groups, int startUserIndex, int startInnerIndex);
   void ShowNext();
   void ShowPrevious();
+  void OnClickRight() { ShowNext(); }
+  void OnClickLeft() { ShowPrevious(); }
   void SetTimeLineMovement(bool moves) { timeLineFlag = moves; }
 
  protected:
@@ -38,8 +40,11 @@ class UIStoryContent : public ui::UIControllerBasic {
  private:
   void ShowCurrentStoryContent();
   void CreateStoryContentDetail(const core::StoryData& story);
+  void SetAccount(const core::StoryData& story);
+  void SetAsRead();
   void SetTimeLine() { TimeLinegroup.Assign(std::vector<float>(GroupSize())); }
   engine::Routine SetToCenter();
+  const core::StoryData& Listed() const { return dataList.at(currentUserIndex).at(currentInnerIndex); }
   int GroupSize() const { return static_cast<int>(dataList.at(currentUserIndex).size()); }
 
   StoryGroups dataList;

@@ -25,8 +25,12 @@ void VoteDialog::Init(int content, int leftContent, int rightContent, int leftPe
   leftPercentageNum = leftPercentage;
   rightPercentageNum = rightPercentage;
   this->dataIndex = dataIndex;
+  SetDialogStatus();
+  if (isInteract) SetOptionByDefault();
+}
+
+void VoteDialog::SetDialogStatus() {
   ShowsResult = isInteract = dataIndex >= 0 && core::Record().StoriesList.at(dataIndex).isInteract;
-  if (isInteract) SplitBars(1);
 }
 
 void VoteDialog::OnClickOption() {
@@ -39,13 +43,13 @@ void VoteDialog::OnClickOption() {
 void VoteDialog::Update() {
   if (animationTime <= 0) return;
   animationTime = std::max(0.0f, animationTime - engine::DeltaTime());
-  SplitBars(1 - animationTime / kSplitSeconds);
+  CalcOption(1 - animationTime / kSplitSeconds);
   if (animationTime > 0) return;
   ShowsResult = true;
   SetTrigger("Switch");
 }
 
-void VoteDialog::SplitBars(float progress) {
+void VoteDialog::CalcOption(float progress) {
   Left = std::lerp(0.5f, leftPercentageNum / 100.0f, progress);
   Right = std::lerp(0.5f, rightPercentageNum / 100.0f, progress);
 }

@@ -25,8 +25,10 @@ class VoteDialog : public view::Element {
   void Update() override;
 
  private:
+  void SetDialogStatus();
+  void SetOptionByDefault() { CalcOption(1); }
   // From the even split at 0 to the result at 1.
-  void SplitBars(float progress);
+  void CalcOption(float progress);
 
   bool isInteract = false;
   int dataIndex = 0;

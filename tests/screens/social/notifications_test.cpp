@@ -1,6 +1,7 @@
 #include "core/equipment_manager.h"
 #include "core/player/player_controller.h"
 #include "flow/game_controller.h"
+#include "screens/home/ui_home_page.h"
 #include "support/screen/screen_test.h"
 #include "ui/texts.h"
 
@@ -67,13 +68,35 @@ TEST_F(NotificationsTest, BannersTakeTurnsEvenWhenSwipedAwayAndWaitForALevelToEn
   EXPECT_FALSE(CanTap("OnClickBanner"));
   Wait(0.6);
   EXPECT_TRUE(CanTap("OnClickBanner"));
-  Do("drag 560 300 560 60 0.1");
+  Do("drag 560 165 560 15 0.05");
   Wait(1.5);
   EXPECT_FALSE(CanTap("OnClickBanner") || Record().PushNotificationList.front()->IsRead);
   Wait(0.8);
   EXPECT_TRUE(CanTap("OnClickBanner"));
   Wait(2.5);
   EXPECT_FALSE(IsShown("PushNotification"));
+}
+
+TEST_F(NotificationsTest, ABannerHidesNeitherTheStoriesNorTheWayBack) {
+  const auto underABanner = [this](const QString& control) {
+    Player().InsertPushNotification(Row(PushNotifType::Notification));
+    Wait(0.5);
+    EXPECT_TRUE(CanTap("OnClickBanner"));
+    Do("tap " + control);
+    Wait(2.5);
+    return TopPage();
+  };
+  EXPECT_EQ(underABanner("375 270"), "StoryContent");
+  EXPECT_EQ(underABanner("Close"), "Newsfeed");
+}
+
+TEST_F(NotificationsTest, TheTabBarFollowsABannerAndTheBackKey) {
+  Player().InsertPushNotification(Row(PushNotifType::Rune, 1));
+  Wait(0.5);
+  Tap("OnClickBanner");
+  EXPECT_EQ(screens::HomePage().SelectedTab.value(), "CardDeck");
+  Do("back");
+  EXPECT_EQ(screens::HomePage().SelectedTab.value(), "Newsfeed");
 }
 
 TEST_F(NotificationsTest, ABannerOpensItsOwnNotificationThoughThatSetOffAnother) {

@@ -50,6 +50,7 @@ void ScreenTest::Do(const QString& line) {
 }
 
 void ScreenTest::Tap(const QString& control) {
+  while (CanTap("OnClickBanner") && !control.contains(' ') && !CanTap(control.section('#', 0, 0))) Wait(0.25);
   Do("tap " + control);
   Wait(0.4);
 }

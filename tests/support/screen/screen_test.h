@@ -21,7 +21,7 @@ class ScreenTest : private app::Application, public EngineTest {
 
   // A command of the driver; the test fails when it does.
   void Do(const QString& line);
-  // Taps NAME or NAME#K, and lets the short animations end.
+  // Taps NAME or NAME#K once no banner covers it, and lets the short animations end.
   void Tap(const QString& control);
   void Wait(double seconds) { engine::RunSeconds(seconds); }
   // Runs until the control can be tapped; false when it cannot within `seconds`.

@@ -28,6 +28,15 @@ StoryPage {
             text: dialog.Content
             size: 56
         }
+        Line {
+            visible: !dialog.isInteract
+            y: bar.y + 100
+            width: parent.width
+            textId: 12201
+            size: 40
+            align: Qt.AlignHCenter
+            color: Theme.muted
+        }
         Bar {
             id: bar
             x: 100
