@@ -1,4 +1,4 @@
-// The back key, the application's pause and a change of scene, each at an awkward moment.
+// The back key, the application's pause, midnight and a change of scene, each at an awkward moment.
 #include "core/player/player_controller.h"
 #include "drive/commands.h"
 #include "engine/preferences.h"
@@ -65,6 +65,29 @@ TEST_F(Interruptions, APauseOverATutorialIsAnsweredFirstAndTheBattleWaitsForBoth
   for (int taps = 0; taps < 10 && CanTap("NextStep"); ++taps) Tap("NextStep");
   Wait(3);
   EXPECT_GT(hero.Mana, 0);
+}
+
+TEST_F(Interruptions, WhileAChatSlidesInNothingReachesThePageBelow) {
+  StartAtHome();
+  Tap("OnClickMessage");
+  Do("tap OnClickMessageComponent");
+  EXPECT_FALSE(CanTap("OnClickStore"));
+  Do("back");
+  Wait(1);
+  EXPECT_EQ(drive::StackedPages().join(' '), "MessageList Message");
+}
+
+TEST_F(Interruptions, MidnightRenewsTheOpenQuestListAlsoUnderAPopup) {
+  StartAtHome();
+  Record().DailyRefreshTimes = 0;
+  Tap("OnClickLiveStream");
+  Tap("OnClickDailyQuest");
+  ASSERT_FALSE(CanTap("OnClickRefreshByAD"));
+  Tap("OnClickRewardIcon");
+  engine::SetNow(engine::Now().addDays(1));
+  Wait(0.5);
+  Tap("OnClickConfirm");
+  EXPECT_TRUE(CanTap("OnClickRefreshByAD"));
 }
 
 TEST_F(Interruptions, TheMainSceneCanReplaceItself) {

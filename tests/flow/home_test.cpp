@@ -17,6 +17,7 @@ TEST_F(HomeTest, EveryNewRecordGetsTheStarterKitOnce) {
     PlayOffline();
     std::vector<std::pair<int, int>> board;
     for (const auto& [slot, card] : Record().playerCharacter.EquipedRune) board.emplace_back(slot, card->ID);
+    if (start == 0) ExpectError("The saved record cannot be read");
     EXPECT_THAT(board, UnorderedElementsAre(Pair(605, 1), Pair(506, 21), Pair(604, 7)));
     EXPECT_THAT(Record().ItemBag, ElementsAre(Pair(50003, 1), Pair(50002, 1), Pair(6, 1)));
     EXPECT_EQ(Record().Coin, 600);

@@ -5,6 +5,7 @@
 #include "core/player/player_controller.h"
 #include "core/record/record_codec.h"
 #include "core/save_port.h"
+#include "engine/log.h"
 #include "engine/preferences.h"
 
 namespace core {
@@ -24,8 +25,10 @@ std::unique_ptr<GameData> SaveSystem::LoadSave() {
   const QString text = Prefs().GetString(SaveName);
   if (text.isEmpty()) return nullptr;
   auto record = DeserializeSaveData(text);
-  if (!record) Prefs().SetString(UnreadableSaveName, text);
-  return record;
+  if (record) return record;
+  engine::LogError("The saved record cannot be read. Its text is kept in the preferences as " + UnreadableSaveName);
+  Prefs().SetString(UnreadableSaveName, text);
+  return nullptr;
 }
 
 QString SaveSystem::SerializeSaveData(const GameData& data) {

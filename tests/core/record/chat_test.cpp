@@ -96,6 +96,10 @@ TEST_F(Chat, BrokenScriptsAreReportedAndStop) {
   thread.MessageStart("a", true);
   ExpectError("File not exist : a");
 
+  scripts.files["a"] = R"({"ID": 1, "Contents": [{"CID": 10)";
+  thread.MessageStart("a", true);
+  ExpectError("Not a chat script : a");
+
   Script(1, {Line(101, kFriend, "150")});
   thread.MessageStart("a", true);
   ExpectError("Missing content file:a, ID:150");

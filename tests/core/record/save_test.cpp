@@ -152,6 +152,7 @@ TEST_F(Save, AnUnreadableSaveCountsAsNoneButIsKept) {
   for (const QString& text : {QString("not base64!!"), good.left(41), good.left(40), QString("UAc=")}) {
     Prefs().SetString("Save", text);
     EXPECT_FALSE(SaveSystem::LoadSave()) << text.toStdString();
+    ExpectError("The saved record cannot be read");
     SaveSystem::SaveGame(Record());
     EXPECT_TRUE(SaveSystem::LoadSave());
     EXPECT_EQ(Prefs().GetString("Save.unreadable"), text);
