@@ -8,6 +8,9 @@ namespace app {
 
 using ui::UILoginPage;
 
+// By then the login page is drawn, and waits for the player.
+constexpr float kQuietSeconds = 0.3f;
+
 LoadingController::LoadingController()
     : layer_(view::Window::Get().NewLayer(0)),
       loginPage(view::Instantiate<UILoginPage>(engine::FindResource("UIComponent/LoginPage.qml"), layer_.get())) {}
@@ -27,6 +30,10 @@ void LoadingController::Start() {
   game.ShowAndroidPopup = toPage(&UILoginPage::ShowAndroidLoginPopup);
   game.SetDebugText = toPage(&UILoginPage::SetDebugText);
   game.Init();
+  After(kQuietSeconds, [] {
+    view::Window::Get().Preload({"UIComponent/HomePage.qml", "UIComponent/Newsfeed.qml", "UIComponent/Social/Post.qml",
+                                 "UIComponent/PushNotification.qml"});
+  });
 }
 
 void LoadingController::OndownloadFail(int textID) { loginPage->ShowDownLoadFail(textID); }

@@ -2,13 +2,20 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
-#include <vector>
+#include <cstdio>
 
 namespace bench {
 
 std::map<QString, Figure::Measure>& Figure::All() {
   static std::map<QString, Measure> figures;
   return figures;
+}
+
+void Remark(const QString& text) { std::fprintf(stderr, "  %s\n", qUtf8Printable(text)); }
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
 }
 
 double ElapsedMs(const std::function<void()>& work) {
@@ -21,8 +28,7 @@ double ElapsedMs(const std::function<void()>& work) {
 double MedianMs(int runs, const std::function<void()>& work) {
   std::vector<double> times(runs);
   for (double& time : times) time = ElapsedMs(work);
-  std::ranges::sort(times);
-  return times[runs / 2];
+  return Median(times);
 }
 
 }  // namespace bench

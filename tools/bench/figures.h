@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace bench {
 
@@ -17,6 +18,11 @@ struct Figure {
   Figure(const QString& name, Measure measure) { All()[name] = std::move(measure); }
   static std::map<QString, Measure>& All();
 };
+
+// What lies behind a figure goes to standard error.
+void Remark(const QString& text);
+
+double Median(std::vector<double> values);
 
 // Wall time of one call of `work`, and the median of `runs` calls, in milliseconds.
 double ElapsedMs(const std::function<void()>& work);

@@ -7,14 +7,16 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "figures.h"
+#include "trials/trials.h"
 
 int main(int argc, char** argv) {
   qputenv("SDL_AUDIODRIVER", "dummy");
-  QCoreApplication application(argc, argv);
   engine::SetLogSink([](engine::LogLevel level, const QString& line) {
     if (level == engine::LogLevel::Error) std::fprintf(stderr, "%s\n", qUtf8Printable(line));
   });
+  if (argc > 1 && qstrcmp(argv[1], bench::kTrialOption) == 0) return bench::RunTrial(argc, argv);
 
+  QCoreApplication application(argc, argv);
   QStringList names = application.arguments().mid(1);
   if (names.isEmpty()) {
     for (const auto& [name, measure] : bench::Figure::All()) names << name;

@@ -22,15 +22,7 @@ UIBattle_EnemyInfo {
         visible: opacity > 0
         opacity: widget.Hidden ? 0 : 1
 
-        Flow {
-            id: icons
-
-            // A crowd of icons shrinks rather than bury the enemy behind.
-            readonly property int iconSize: width / Math.max(4, Math.min(children.length, 6))
-
-            y: -height - 2
-            width: parent.width
-        }
+        // Shapes first and pictures after, so that each kind is drawn in one go.
         Meter {
             width: parent.width
             height: 44
@@ -56,13 +48,6 @@ UIBattle_EnemyInfo {
             radius: 21
             color: Theme.alpha(Theme.black, 0.8)
 
-            Icon {
-                x: 6
-                anchors.verticalCenter: parent.verticalCenter
-                name: "bolt"
-                size: 36
-                color: charge.color
-            }
             Rectangle {
                 x: 44
                 y: 13
@@ -79,6 +64,13 @@ UIBattle_EnemyInfo {
                     color: widget.imminent ? Theme.pink : Theme.gold
                 }
             }
+            Icon {
+                x: 6
+                anchors.verticalCenter: parent.verticalCenter
+                name: "bolt"
+                size: 36
+                color: charge.color
+            }
             Line {
                 x: 170
                 width: 80
@@ -88,6 +80,15 @@ UIBattle_EnemyInfo {
                 bold: true
                 color: widget.imminent ? Qt.lighter(Theme.pink, 1.3) : Theme.white
             }
+        }
+        Flow {
+            id: icons
+
+            // A crowd of icons shrinks rather than bury the enemy behind.
+            readonly property int iconSize: width / Math.max(4, Math.min(children.length, 6))
+
+            y: -height - 2
+            width: parent.width
         }
         Item {
             id: cover

@@ -2,6 +2,7 @@
 
 #include <QSGImageNode>
 #include <QtMath>
+#include <deque>
 
 #include "engine/view/window.h"
 
@@ -12,7 +13,14 @@ namespace {
 constexpr qreal kLeastPixelsPerUnit = 0.62;
 constexpr int kMostPixels = 4096;
 
+// Hidden items keep their pictures until later ones need the room. The longest hidden comes first.
+constexpr int kShelfPixels = 1'500'000;
+std::deque<RasterItem*> shelf;
+int pixelsOnShelf = 0;
+
 }  // namespace
+
+RasterItem::~RasterItem() { Unshelve(); }
 
 void RasterItem::Redraw() {
   painted_ = {};
@@ -24,15 +32,35 @@ void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
   if (now.size() != before.size()) update();
 }
 
+void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change != ItemVisibleHasChanged) return;
+  Unshelve();
+  isVisible() ? update() : Shelve();
+}
+
+void RasterItem::Shelve() {
+  if (painted_.isEmpty()) return;
+  shelf.push_back(this);
+  pixelsOnShelf += shelvedPixels_ = painted_.width() * painted_.height();
+  while (pixelsOnShelf > kShelfPixels) {
+    shelf.front()->Redraw();
+    shelf.front()->Unshelve();
+  }
+}
+
+void RasterItem::Unshelve() {
+  if (shelvedPixels_ > 0) shelf.erase(std::ranges::find(shelf, this));
+  pixelsOnShelf -= std::exchange(shelvedPixels_, 0);
+}
+
 QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   auto* image = static_cast<QSGImageNode*>(node);
   // Qt asks hidden items too; they are painted when they next show.
-  if (!isVisible()) {
-    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update, Qt::UniqueConnection);
-    return node;
-  }
-  const QRectF rect = PaintedRect();
+  if (!isVisible() && !painted_.isEmpty()) return node;
+  const QRectF rect = isVisible() ? PaintedRect() : QRectF();
   if (rect.isEmpty()) {
+    painted_ = {};
     delete node;
     return nullptr;
   }
@@ -40,15 +68,26 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   const QSize pixels(std::min(qCeil(rect.width() * scale), kMostPixels),
                      std::min(qCeil(rect.height() * scale), kMostPixels));
   if (!image || pixels != painted_) {
+    // What is scrolled out of sight is painted in the time that later frames have to spare.
+    const bool inSight = mapRectToScene(rect).intersects(QRectF({}, window()->size()));
+    if (!inSight && !Window::Get().HasTimeToSpare()) {
+      update();
+      return node;
+    }
     delete image;
+    const QImage picture = Paint(pixels);
+    if (picture.isNull()) return nullptr;
     image = window()->createImageNode();
     image->setOwnsTexture(true);
     image->setFiltering(QSGTexture::Linear);
-    image->setTexture(window()->createTextureFromImage(Paint(pixels), QQuickWindow::TextureCanUseAtlas));
-    image->setSourceRect(QRect({}, pixels));
+    image->setTexture(window()->createTextureFromImage(picture, QQuickWindow::TextureCanUseAtlas));
+    image->setSourceRect(picture.rect());
     painted_ = pixels;
   }
-  image->setRect(rect);
+  QRectF covered(0, 0, rect.width() * image->sourceRect().width() / pixels.width(),
+                 rect.height() * image->sourceRect().height() / pixels.height());
+  covered.moveCenter(rect.center());
+  image->setRect(covered);
   return image;
 }
 

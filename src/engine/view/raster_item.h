@@ -28,6 +28,7 @@ class RasterItem : public QQuickItem {
 
  public:
   RasterItem() { setFlag(ItemHasContents); }
+  ~RasterItem() override;
   void Redraw();
 
  protected:
@@ -37,9 +38,14 @@ class RasterItem : public QQuickItem {
 
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
 
  private:
+  void Shelve();
+  void Unshelve();
+
   QSize painted_;
+  int shelvedPixels_ = 0;
 };
 
 }  // namespace view

@@ -3,6 +3,7 @@
 #include <private/qquickwindow_p.h>
 
 #include <QAnimationDriver>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -12,6 +13,9 @@
 #include <QVariantAnimation>
 #include <algorithm>
 #include <csignal>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -24,6 +28,7 @@ namespace {
 constexpr QSize kDefaultSize(450, 975);
 // A stall, such as a dragged window, does not let the battle run on unseen.
 constexpr float kLongestFrameSeconds = 0.1f;
+constexpr int kSpareMs = 2;
 
 Window* current = nullptr;
 volatile std::sig_atomic_t askedToEnd = 0;
@@ -86,6 +91,15 @@ void PrepareDisplay(bool allowNone) {
   if (none) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qgetenv("QT_QPA_PLATFORM") == "offscreen") QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   qputenv("QSG_RENDER_LOOP", "basic");
+#ifdef __GLIBC__
+  // Left to itself, the allocator keeps the memory of large pictures after they are gone, and a reserve for each
+  // thread.
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_TRIM_THRESHOLD, 2 << 20);
+#endif
+  // Texts and icons are drawn together only while they fit into one atlas, which Qt would size by the window.
+  for (const char* side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) qputenv(side, "1024");
   qputenv("QML_NO_TOUCH_COMPRESSION", "1");
   qInstallMessageHandler(LogQtMessage);
 }
@@ -106,6 +120,8 @@ Window::Window()
   FitCanvas();
   connect(this, &QWindow::widthChanged, this, &Window::FitCanvas);
   connect(this, &QWindow::heightChanged, this, &Window::FitCanvas);
+  connect(this, &QQuickWindow::beforeSynchronizing,
+          [this] { spareTime_.setRemainingTime(kSpareMs, Qt::PreciseTimer); });
 }
 
 Window::~Window() {
@@ -152,7 +168,19 @@ QQmlComponent& Window::Template(const QUrl& source) {
   return *component;
 }
 
+void Window::Preload(const QStringList& paths) {
+  for (const QString& path : paths) {
+    const QFileInfo place(engine::ResourcePath(path));
+    for (const QFileInfo& file : place.isDir() ? QDir(place.filePath()).entryInfoList({"*.qml"}) : QList{place}) {
+      const QUrl source = QUrl::fromLocalFile(file.filePath());
+      if (!templates_.contains(source)) preloads_.append(source);
+    }
+  }
+}
+
 void Window::Animate() {
+  // A hidden window has no stutter to avoid.
+  if (isVisible() && !preloads_.isEmpty()) engine::Guarded([this] { Template(preloads_.takeFirst()); });
   animationClock_->Step();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   LayOut();

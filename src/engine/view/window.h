@@ -2,6 +2,7 @@
 // the window and is centred in it.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QQuickWindow>
 #include <QUrl>
@@ -35,9 +36,13 @@ class Window : public QQuickWindow, private engine::Wired<engine::FrameView> {
   // A new item that covers the canvas; higher `z` is nearer to the player. The caller owns it.
   std::unique_ptr<QQuickItem> NewLayer(qreal z) const;
   qreal PixelsPerUnit() const;
+  // While a frame is being drawn: whether it can take on work that might also wait.
+  bool HasTimeToSpare() const { return !spareTime_.hasExpired(); }
 
   // Compiled once. Throws when it is missing or broken.
   QQmlComponent& Template(const QUrl& source);
+  // Compiles built-in templates ahead of need, one a frame. A path names a template, or a folder of them.
+  void Preload(const QStringList& paths);
 
   void LayOut() override;
 
@@ -55,7 +60,9 @@ class Window : public QQuickWindow, private engine::Wired<engine::FrameView> {
   std::unique_ptr<QQmlEngine> engine_;
   std::unique_ptr<AnimationClock> animationClock_;
   QHash<QUrl, QQmlComponent*> templates_;
+  QList<QUrl> preloads_;
   QQuickItem* canvas_;
+  QDeadlineTimer spareTime_;
   bool paused_ = false;
 };
 

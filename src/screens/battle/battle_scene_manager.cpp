@@ -66,6 +66,7 @@ void BattleSceneManager::CreateBattleScene(const core::LevelData& data) {
   }
   PlaceTrack(kTrackStart);
   layer_->setVisible(true);
+  view::Window::Get().Preload({"Prefabs/Comment", "Prefabs/BattleCommentIcon", "Prefabs/BattleEffect"});
 }
 
 std::vector<QQuickItem*> BattleSceneManager::GetStageObjectRoot(int StageIndex, int count) {

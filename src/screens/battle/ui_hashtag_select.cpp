@@ -6,6 +6,7 @@
 #include "core/player/player_controller.h"
 #include "engine/enum_names.h"
 #include "engine/resources.h"
+#include "engine/view/window.h"
 #include "flow/game_controller.h"
 #include "platform/analytics.h"
 #include "screens/home/ui_weekly_mission_rewarded.h"
@@ -50,6 +51,8 @@ void UIHashtagSelect::componentComplete() {
 
 void UIHashtagSelect::ShowWithRegion(tables::BattleRegionType type, LevelType levelType) {
   Show();
+  view::Window::Get().Preload({"UIComponent/LiveStreaming.qml", "UIComponent/BattleUI.qml", "UIComponent/Battle",
+                               "Prefabs/BattleScene/MainCamera.qml", "Prefabs/BattleScene/Parts", "Prefabs/Puppet"});
   delete StageSceneObject;
   for (const Sticker sticker : {Sticker::Theme, Sticker::Item, Sticker::BattleTag}) {
     tagObjectRoot->Remove(sticker);

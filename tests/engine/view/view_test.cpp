@@ -140,6 +140,25 @@ TEST_F(View, TheCanvasKeepsItsWidthAndStaysWithinItsHeights) {
   QCoreApplication::processEvents();
 }
 
+TEST_F(View, ALargePictureIsCroppedOrFittedAroundItsCentre) {
+  QFile flag(dataDir.filePath("Flag.svg"));
+  ASSERT_TRUE(flag.open(QIODevice::WriteOnly));
+  flag.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
+    <rect width="200" height="100" fill="#0f0"/>
+    <rect x="50" width="100" height="50" fill="#f00"/><rect x="50" y="50" width="100" height="50" fill="#00f"/></svg>)");
+  flag.close();
+  Build(R"(
+    Picture { width: 1000; height: 1000; source: Qt.resolvedUrl("Flag.svg"); fill: Picture.Crop; radius: 200 }
+    Picture { y: 1000; width: 1000; height: 1000; source: Qt.resolvedUrl("Flag.svg") })");
+  const QImage shot = view::Window::Get().grabWindow();
+  const std::pair<QPointF, QColor> expected[] = {
+      {{20, 20}, Qt::black},    {{20, 480}, Qt::red},    {{980, 520}, Qt::blue},  {{500, 980}, Qt::blue},
+      {{500, 1230}, Qt::black}, {{20, 1270}, Qt::green}, {{500, 1730}, Qt::blue}, {{500, 1770}, Qt::black}};
+  for (const auto& [point, color] : expected) {
+    EXPECT_EQ(shot.pixel(layer->mapToScene(point).toPoint()), color.rgb()) << point.x() << ", " << point.y();
+  }
+}
+
 }  // namespace
 
 #include "view_test.moc"
