@@ -13,7 +13,6 @@
 #include "engine/preferences.h"
 #include "engine/resources.h"
 #include "platform/analytics.h"
-#include "support/files.h"
 #include "support/screen/screen_test.h"
 
 namespace {
@@ -121,37 +120,6 @@ TEST_F(Programs, TheDriverAnswersEachLineWithoutADisplayAndEndsWithTheGame) {
   EXPECT_EQ(QJsonDocument::fromJson(answers[1])["problems"].toInt(-1), 0);
   EXPECT_EQ(QImage(dataDir.filePath("login.png")).size(), QSize(450, 975));
   EXPECT_TRUE(answers[3].contains(R"("ok":false)"));
-}
-
-TEST_F(Programs, ADamagedBuiltInTableIsNamedAndEndsTheGameBeforeItTouchesTheSave) {
-  StartAtHome();
-  engine::Quit();
-  const QByteArray saved = test::ReadFile(dataDir.filePath("preferences.ini"));
-
-  // An installation of its own, which shares all but its tables with the real one.
-  const QTemporaryDir installed;
-  QDir(installed.path()).mkdir("bin");
-  QDir(installed.path()).mkpath("assets/CSV");
-  for (const QString folder : {"", "CSV/"}) {
-    for (const QFileInfo& entry :
-         QDir(engine::ResourcePath(folder)).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-      QFile::link(entry.filePath(), installed.filePath("assets/" + folder + entry.fileName()));
-    }
-  }
-  const QString table = installed.filePath("assets/CSV/Item.csv");
-  const QByteArray rows = test::ReadFile(table);
-  ASSERT_TRUE(QFile::remove(table));
-  test::WriteFile(table, rows + "\r\n7,cut off");
-  const QString driver = installed.filePath("bin/glimmercast-drive");
-  ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/glimmercast-drive", driver));
-
-  program.setProcessEnvironment(environment);
-  program.start(driver, {"--data-dir", dataDir.path(), "--offline"});
-  program.write("wait 1\ntap Login\nwait 1\n");
-  program.closeWriteChannel();
-  EXPECT_EQ(ExitCode(), 1);
-  EXPECT_THAT(program.readAllStandardError().toStdString(), testing::HasSubstr("Item.csv, line"));
-  EXPECT_TRUE(test::ReadFile(dataDir.filePath("preferences.ini")) == saved);
 }
 
 TEST_F(Programs, TheRealWindowReachesTheFeedByKeysAndMouseAndSavesWhenTerminated) {

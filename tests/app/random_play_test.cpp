@@ -98,7 +98,9 @@ class RandomPlay : public test::ScreenTest {
     Wait(1);
     CheckPages();
     if (drive::GameStateName() == "Battle" && restless.Roll(2) == 0) {
-      guide_.PlayUntil([] { return drive::GameStateName() != "Battle"; });
+      // With nothing but shields on the board, a battle can be neither won nor lost.
+      const double end = engine::GameTime() + 120;
+      guide_.PlayUntil([end] { return drive::GameStateName() != "Battle" || engine::GameTime() > end; });
     } else if (restless.Roll(5) == 0) {
       guide_.GoHome();
       if (Record().bullyingStep == core::BullyingStep::None && restless.Roll(2) == 0) StartAnyLevel();
