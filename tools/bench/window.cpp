@@ -1,8 +1,10 @@
 // The figures of the game in its window. Game and empty window run in turns, so that both meet the same machine, and
 // their medians are compared. Every figure is for a warm template cache, as at each start but the very first; the
 // remarks give the cold ones.
+#include <QSettings>
 #include <algorithm>
 
+#include "core/global_define.h"
 #include "figures.h"
 #include "lab.h"
 #include "trials/trials.h"
@@ -36,6 +38,9 @@ const bench::Figure kStart("start_x", [] {
   Lab lab;
   const auto game = [&] {
     const QTemporaryDir dataDir;
+    // Otherwise the start would wait for the player to answer the sign-in question.
+    QSettings(dataDir.filePath("preferences.ini"), QSettings::IniFormat)
+        .setValue(core::GlobalDefine::AndroidLoginName, "True");
     return lab.MsToFrame("glimmercast", {"--data-dir", dataDir.path()}, "Switch To Login Scene");
   };
   const auto coldGame = [&] {

@@ -14,7 +14,7 @@ constexpr qreal kLeastPixelsPerUnit = 0.62;
 constexpr int kMostPixels = 4096;
 
 // Hidden items keep their pictures until later ones need the room. The longest hidden comes first.
-constexpr int kShelfPixels = 1'500'000;
+constexpr int kShelfPixels = 2'200'000;
 std::deque<RasterItem*> shelf;
 int pixelsOnShelf = 0;
 
@@ -43,7 +43,11 @@ void RasterItem::Shelve() {
   if (painted_.isEmpty()) return;
   shelf.push_back(this);
   pixelsOnShelf += shelvedPixels_ = painted_.width() * painted_.height();
-  while (pixelsOnShelf > kShelfPixels) {
+  TrimHidden(kShelfPixels);
+}
+
+void RasterItem::TrimHidden(int pixels) {
+  while (pixelsOnShelf > pixels) {
     shelf.front()->Redraw();
     shelf.front()->Unshelve();
   }

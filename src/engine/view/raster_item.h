@@ -31,6 +31,9 @@ class RasterItem : public QQuickItem {
   ~RasterItem() override;
   void Redraw();
 
+  // Frees the pictures of hidden items, the longest hidden first, until they hold no more than this.
+  static void TrimHidden(int pixels);
+
  protected:
   // The part of the item that `Paint` covers.
   virtual QRectF PaintedRect() const = 0;

@@ -50,6 +50,17 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
   }
 }
 
+// Gives the gaps that closed pages and spent effects leave in the heap back to the system, every few seconds of
+// drawing.
+void TrimHeapNowAndThen() {
+#ifdef __GLIBC__
+  static QDeadlineTimer next;
+  if (!next.hasExpired()) return;
+  malloc_trim(0);
+  next.setRemainingTime(2000);
+#endif
+}
+
 void Redraw(QQuickItem* item) {
   if (auto* raster = qobject_cast<RasterItem*>(item)) raster->Redraw();
   for (QQuickItem* child : item->childItems()) Redraw(child);
@@ -95,7 +106,7 @@ void PrepareDisplay(bool allowNone) {
   // Left to itself, the allocator keeps the memory of large pictures after they are gone, and a reserve for each
   // thread.
   mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   mallopt(M_TRIM_THRESHOLD, 2 << 20);
 #endif
   // Texts and icons are drawn together only while they fit into one atlas, which Qt would size by the window.
@@ -120,6 +131,7 @@ Window::Window()
   FitCanvas();
   connect(this, &QWindow::widthChanged, this, &Window::FitCanvas);
   connect(this, &QWindow::heightChanged, this, &Window::FitCanvas);
+  connect(this, &QQuickWindow::frameSwapped, TrimHeapNowAndThen);
   connect(this, &QQuickWindow::beforeSynchronizing,
           [this] { spareTime_.setRemainingTime(kSpareMs, Qt::PreciseTimer); });
 }

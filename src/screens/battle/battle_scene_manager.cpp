@@ -8,6 +8,7 @@
 #include "core/record/level_data.h"
 #include "engine/clock.h"
 #include "engine/enum_names.h"
+#include "engine/view/raster_item.h"
 #include "engine/view/window.h"
 #include "services/asset_bundle_loader.h"
 #include "tables/level_rows.h"
@@ -46,6 +47,8 @@ BattleCamera& BattleSceneManager::MainCamera() {
 
 void BattleSceneManager::CreateBattleScene(const core::LevelData& data) {
   Clean();
+  // The scenery needs the memory more than the pages at home.
+  view::RasterItem::TrimHidden(0);
   BattleCamera& camera = MainCamera();
   const BattleRegionType region = data.LevelDataCache()->RegionType;
   const QString name = "BattleScene_" + engine::EnumName(region);

@@ -6,6 +6,7 @@
 #include "core/player/player_controller.h"
 #include "engine/enum_names.h"
 #include "engine/resources.h"
+#include "engine/view/raster_item.h"
 #include "engine/view/window.h"
 #include "flow/game_controller.h"
 #include "platform/analytics.h"
@@ -51,6 +52,7 @@ void UIHashtagSelect::componentComplete() {
 
 void UIHashtagSelect::ShowWithRegion(tables::BattleRegionType type, LevelType levelType) {
   Show();
+  view::RasterItem::TrimHidden(0);
   view::Window::Get().Preload({"UIComponent/LiveStreaming.qml", "UIComponent/BattleUI.qml", "UIComponent/Battle",
                                "Prefabs/BattleScene/MainCamera.qml", "Prefabs/BattleScene/Parts", "Prefabs/Puppet"});
   delete StageSceneObject;

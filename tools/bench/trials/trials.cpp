@@ -22,7 +22,11 @@ namespace {
 bool IsInBattle() { return flow::Game().gamestate == flow::GameState::Battle; }
 
 void Tap(const QString& control) {
-  if (!drive::Run("tap " + control)["ok"].toBool()) throw engine::Error(control + " cannot be tapped");
+  // A banner may be in the way.
+  for (int seconds = 0; !drive::Run("tap " + control)["ok"].toBool(); ++seconds) {
+    if (seconds == 30) throw engine::Error(control + " cannot be tapped on " + drive::ShownPages().join(", "));
+    Play(1);
+  }
 }
 
 void SetEnemyHp(float hp) {
