@@ -78,15 +78,15 @@ Demo {
                 textId: 13905
             }
             Grid {
-                columns: 4
+                columns: 7
                 spacing: 23
 
                 Repeater {
-                    model: [0, 1, 103, 106]
+                    model: [0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 14, 103, 106]
 
                     Button {
                         objectName: "OnShowPostByRange"
-                        width: 243
+                        width: 129
                         color: Theme.violet
                         text: modelData
                         onTapped: page.OnShowPostByRange(modelData)

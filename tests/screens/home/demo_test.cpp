@@ -50,16 +50,16 @@ TEST_F(DemoTest, ARangeReplacesTheFeedAndTheChats) {
   auto& posts = tables::Tables()._PostDataTable;
   const tables::PostTableData model = posts.at(Record().PostList.at(0).ID);
   Record().PostList.clear();
-  for (const int id : {101'000'000, 101'000'001, 101'000'002, 102'000'000}) {
+  for (const int id : {100'000'000, 100'000'001, 100'000'002, 101'000'000}) {
     posts[id] = model;
     posts[id].Id = id;
   }
-  posts[101'000'002].PostType = tables::NewsfeedType::REPLY;
-  core::Player().InsertPost(102'000'000);
+  posts[100'000'002].PostType = tables::NewsfeedType::REPLY;
+  core::Player().InsertPost(101'000'000);
   const core::MessagePtr oldChat = Record().MessageList.at(0);
 
-  Tap("OnShowPostByRange#1");
-  EXPECT_THAT(Record().PostList, testing::ElementsAre(testing::Field(&core::PostData::ID, 101'000'001)));
+  Tap("OnShowPostByRange#0");
+  EXPECT_THAT(Record().PostList, testing::ElementsAre(testing::Field(&core::PostData::ID, 100'000'001)));
   EXPECT_FALSE(Record().MessageList.empty());
   EXPECT_THAT(Record().MessageList, testing::Not(testing::Contains(oldChat)));
 }
