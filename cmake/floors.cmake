@@ -45,7 +45,7 @@ function(folder_sources result folder)
   foreach(excluded ${ARGN})
     list(FILTER files EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
   endforeach()
-  set(${result} ${files} ${PROJECT_BINARY_DIR}/rules_headers.cpp PARENT_SCOPE)
+  set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
 # A floor that runs without a window.

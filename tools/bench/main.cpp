@@ -1,5 +1,6 @@
 // glimmercast-bench [NAME…]: prints one "name value" line for each figure, or for those named.
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -8,6 +9,18 @@
 #include "engine/runtime.h"
 #include "figures.h"
 #include "trials/trials.h"
+
+namespace {
+
+void Measure(const QString& name) {
+  if (!bench::Figure::All().contains(name)) throw engine::Error("There is no figure named " + name);
+  const QTemporaryDir dataDir;
+  const engine::Runtime runtime(
+      {.dataDir = dataDir.path(), .now = engine::MakeDate(2023, 5, 10, 10), .seed = 1, .stepped = true});
+  std::printf("%s %.2f\n", qUtf8Printable(name), bench::Figure::All()[name]());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("SDL_AUDIODRIVER", "dummy");
@@ -21,15 +34,9 @@ int main(int argc, char** argv) {
   if (names.isEmpty()) {
     for (const auto& [name, measure] : bench::Figure::All()) names << name;
   }
+  if (names.size() == 1) return engine::Guarded([&] { Measure(names.front()); }) ? 0 : 1;
+  // Each in a process of its own: the heap that one figure leaves behind would favour or hamper the next.
   for (const QString& name : names) {
-    const bool measured = engine::Guarded([&] {
-      if (!bench::Figure::All().contains(name)) throw engine::Error("There is no figure named " + name);
-      const QTemporaryDir dataDir;
-      const engine::Runtime runtime(
-          {.dataDir = dataDir.path(), .now = engine::MakeDate(2023, 5, 10, 10), .seed = 1, .stepped = true});
-      std::printf("%s %.2f\n", qUtf8Printable(name), bench::Figure::All()[name]());
-      std::fflush(stdout);
-    });
-    if (!measured) return 1;
+    if (QProcess::execute(application.applicationFilePath(), {name}) != 0) return 1;
   }
 }
