@@ -5,6 +5,7 @@
 #include <QAnimationDriver>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -101,6 +102,12 @@ void PrepareDisplay(bool allowNone) {
   if (none && !allowNone) throw engine::Error("There is no display to open the game's window on.");
   if (none) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qgetenv("QT_QPA_PLATFORM") == "offscreen") QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  // On a desktop without a session bus, opening the sound device would fork from the sound thread to launch one. That
+  // can hang for good, and the end of the game with it.
+  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+      !QFile::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/bus")) {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  }
   qputenv("QSG_RENDER_LOOP", "basic");
 #ifdef __GLIBC__
   // Left to itself, the allocator keeps the memory of large pictures after they are gone, and a reserve for each
