@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/component.h"
 #include "engine/general_function.h"
 #include "engine/scene.h"
@@ -131,6 +133,58 @@ TEST_F(Loop, ADestroyedManagerIsNotRecreatedUntilItsStatusIsReset) {
   ExpectError("never be more than 1 singleton");
 }
 
+// A position on a line, which is all a move needs of a vector.
+struct Point {
+  Point operator+(Point other) const { return {x + other.x}; }
+  Point operator-(Point other) const { return {x - other.x}; }
+  Point operator*(float factor) const { return {x * factor}; }
+  float length() const { return std::abs(x); }
+  bool operator==(const Point&) const = default;
+  float x = 0;
+};
+
+struct Mover {
+  Point LocalPosition() const { return position; }
+  void SetLocalPosition(Point to) { position = to; }
+  Point position;
+};
+
+Routine MoveAndTell(Mover* mover, Point target, float seconds, bool& done) {
+  co_await MoveTo(mover, target, seconds);
+  done = true;
+}
+
+TEST_F(Loop, AMoveKeepsTheSpeedItStartedWithAndTakesItsTimeEvenWhenThereIsNothingToDo) {
+  Component owner;
+  Mover still{{1}};
+  bool isStillDone = false;
+  owner.StartRoutine(MoveAndTell(&still, still.position, 0.5f, isStillDone));
+  EXPECT_EQ(FramesUntil(isStillDone), 30);
+  EXPECT_EQ(still.position.x, 1);
+
+  Mover pushed;
+  bool isPushedDone = false;
+  owner.StartRoutine(MoveAndTell(&pushed, {6}, 0.5f, isPushedDone));  // 0.2 a frame
+  RunFrames(15);
+  EXPECT_NEAR(pushed.position.x, 3, 1e-4);
+  pushed.position = {-3};
+  EXPECT_EQ(FramesUntil(isPushedDone), 15);
+  EXPECT_NEAR(pushed.position.x, 0, 1e-4) << "the push is not made up for";
+
+  Mover late;
+  bool isLateDone = false;
+  owner.StartRoutine(MoveAndTell(&late, {6}, 0.5f, isLateDone));
+  RunFrames(10);
+  late.position = {5.9f};
+  FramesUntil(isLateDone);
+  EXPECT_EQ(late.position.x, 6) << "never past the target";
+
+  bool isInstant = false;
+  owner.StartRoutine(MoveAndTell(&late, {0}, 0, isInstant));
+  EXPECT_TRUE(isInstant);
+  EXPECT_EQ(late.position.x, 6);
+}
+
 TEST_F(Loop, ASeedGivesTheSameShuffle) {
   const auto shuffled = [](uint64_t seed) {
     SeedRandom(seed);
@@ -140,6 +194,8 @@ TEST_F(Loop, ASeedGivesTheSameShuffle) {
   EXPECT_EQ(shuffled(5), shuffled(5));
   EXPECT_NE(shuffled(5), shuffled(6));
   EXPECT_THAT(shuffled(5), testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+  std::vector<int> one = {7};
+  EXPECT_THAT(ShuffleList(one), ElementsAre(7));
 }
 
 }  // namespace
