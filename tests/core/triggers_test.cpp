@@ -161,6 +161,17 @@ TEST_F(Triggers, AnAccountsFirstChatCanSetOffItsSecondOnTheSameThread) {
   EXPECT_THAT(Column(Record().MessageList[0]->HistoryMessage, &History::MessageContent), ElementsAre(1, 2));
 }
 
+TEST_F(Triggers, ChatsThatStartEachOtherStopOnceTheCircleCloses) {
+  UseTables({{"Message", {"1,one,5,False", "2,two,6,False"}},
+             {"Trigger", TriggerRows({"MESSAGE 1 > MESSAGE 2", "MESSAGE 2 > MESSAGE 1"})}});
+  scripts.files = {{"one", OneLineScript(1)}, {"two", OneLineScript(2)}};
+  Player().InsertMessage(1);
+  ExpectError("Trigger loop at MESSAGE, ID:2");
+  EXPECT_THAT(Column(Record().MessageList, &MessageData::AcccountID), ElementsAre(5, 6));
+  EXPECT_THAT(Column(Player().GetMessageByAccount(5)->HistoryMessage, &History::MessageContent), ElementsAre(1, 1));
+  EXPECT_THAT(Column(Player().GetMessageByAccount(6)->HistoryMessage, &History::MessageContent), ElementsAre(2));
+}
+
 TEST_F(Triggers, NotificationsStayNewUntilOneArrivesAfterAVisitToTheirPage) {
   UseTables({{"PushNotification", {"Id=1, DelayTime=2.5", "Id=2", "Id=3"}},
              {"Trigger", TriggerRows({"PUSHNOTIFICATION 1 > PUSHNOTIFICATION 2"})}});
