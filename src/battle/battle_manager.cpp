@@ -7,6 +7,7 @@
 #include "core/player/player_controller.h"
 #include "engine/callback.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "tables/table_manager.h"
@@ -50,8 +51,15 @@ void BattleManager::ApplyHashtagEffect(int itemID) {
   if (skillID != 0) QueuePlayerSkill(skillID, 1, false);
 }
 
+// The ids come from the level run and the event records, which a save may keep after the skill has left the tables.
 void BattleManager::ApplyBattleEventActionEffect(const std::vector<int>& skills) {
-  for (int skillID : skills) QueuePlayerSkill(skillID, 1, false);
+  for (int skillID : skills) {
+    if (!tables::Tables()._PlayerSkillTable.find(skillID)) {
+      engine::LogError("Data not exist, PlayerSkillTable, ID = " + QString::number(skillID));
+      return;
+    }
+    QueuePlayerSkill(skillID, 1, false);
+  }
 }
 
 void BattleManager::SetBattleSpeed() const { engine::SetTimeScale(core::Record().BattleSpeed); }

@@ -221,6 +221,16 @@ TEST_F(BattleTest, StageItemsAndEncountersOpenTheBattleWithTheirSkills) {
   EXPECT_EQ(hero.block, 8);
 }
 
+TEST_F(BattleTest, EncounterSkillsStopAtOneThatLeftTheTables) {
+  constexpr int kGone = 999;
+  Start();
+  const auto& strike = Skill(ActionType::Attack, 5);
+  battle.ApplyBattleEventActionEffect({strike.Id, kGone, strike.Id});
+  ExpectError("Data not exist, PlayerSkillTable, ID = 999");
+  Resolve();
+  EXPECT_EQ(Foe().HP, 95);
+}
+
 TEST_F(BattleTest, ABoredOrThrilledAudienceCastsSkills) {
   hero.LUK = 10;
   const auto skillsAt = [&](int point) {
