@@ -24,6 +24,8 @@ constexpr std::pair<bool GameData::*, UITAG> kTutorials[] = {{&GameData::Newbie_
                                                              {&GameData::Newbie_SkillQueue, UITAG::Newbie_SkillQueue},
                                                              {&GameData::Newbie_Audience, UITAG::Newbie_Audience}};
 
+constexpr float kLongestManaBar = 100;
+
 }  // namespace
 
 TEMPLATE_TYPE(BattleUI);
@@ -121,7 +123,8 @@ void BattleUI::ForceToUpdateHp() {
 
 void BattleUI::UpdateMana() {
   PlayerMana = QString::number(Hero().Mana) + "/ 10";
-  PlayerManaBar = static_cast<float>(Hero().Mana) / battle::BattleManager::kFullMana;
+  // Some skills and states raise the mana past full, and the bar past its background.
+  PlayerManaBar = std::min(static_cast<float>(Hero().Mana) / battle::BattleManager::kFullMana, kLongestManaBar);
 }
 
 void BattleUI::UpdateBattleStates() {

@@ -12,7 +12,7 @@ using tables::Tables;
 constexpr float kResultDelay = 0.5f;
 
 QString CombineOptionText(int contentID, int effectID) {
-  return Tables().GetBattleEventContentText(contentID) + "<color=#FFFFFF>" +
+  return Tables().GetBattleEventContentText(contentID) + "<color=##FFFFFF>" +
          Tables().GetBattleEventContentText(effectID) + "</color>";
 }
 
