@@ -12,6 +12,8 @@ namespace {
 constexpr int kSlideFrames = 20;
 constexpr float kRollBackSpeed = 1000;
 
+int slidesBegun = 0;
+
 }  // namespace
 
 SlidingPage::SlidingPage(float closingStep) : closingStep_(closingStep), shield_(new view::PointerArea) {
@@ -39,7 +41,10 @@ void SlidingPage::PlayUIAnimation(bool isShow) {
 engine::Routine SlidingPage::Slide(bool isShow) {
   const qreal away = 2 * width();
   const size_t pagesBelow = ui::Screens().Stack().size();
-  if (isShow) setX(away);
+  if (isShow) {
+    setX(away);
+    slideOrder_ = ++slidesBegun;
+  }
   shield_->setX(-away);
   shield_->setSize({away + width(), height()});
   shield_->setVisible(isShow);
@@ -53,13 +58,18 @@ engine::Routine SlidingPage::Slide(bool isShow) {
   isShow ? JoinStack(pagesBelow) : EndUIAnimation(false);
 }
 
-// A page that opened during the slide, as one may when a post is read, stays on top.
+// A page that opened during the slide, as one may when a post is read, stays on top. One that began to slide in
+// before this one only finished during its slide, and is replaced like any page below.
 void SlidingPage::JoinStack(size_t pagesBelow) {
   ui::UIManager& screens = ui::Screens();
-  std::vector<ui::UIControllerBasic*> later;
+  std::vector<ui::UIControllerBasic*> earlier, later;
   for (; screens.Stack().size() > pagesBelow; screens.RemoveFromStack()) {
-    later.insert(later.begin(), screens.CheckCurrentUI());
+    ui::UIControllerBasic* page = screens.CheckCurrentUI();
+    const auto* sliding = qobject_cast<const SlidingPage*>(page);
+    std::vector<ui::UIControllerBasic*>& pages = sliding && sliding->slideOrder_ < slideOrder_ ? earlier : later;
+    pages.insert(pages.begin(), page);
   }
+  for (ui::UIControllerBasic* page : earlier) screens.PushToUIStack(page);
   EndUIAnimation(true);
   for (ui::UIControllerBasic* page : later) screens.PushToUIStack(page);
 }

@@ -32,6 +32,8 @@ class SlidingPage : public ui::UIControllerBasic {
 
   float closingStep_;
   bool isRollBack = false;
+  // Which of the pages began to slide in first.
+  int slideOrder_ = 0;
   // Covers the screen while the page slides in: a tap on the page below would open another beside this one.
   QQuickItem* shield_;
 };

@@ -2,8 +2,10 @@
 #include "core/player/player_controller.h"
 #include "flow/game_controller.h"
 #include "screens/home/ui_home_page.h"
+#include "screens/social/news_content.h"
 #include "support/screen/screen_test.h"
 #include "ui/texts.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -56,6 +58,21 @@ TEST_F(NotificationsTest, ABannerLeadsToWhatItAnnounces) {
     EXPECT_TRUE(Record().PushNotificationList.back()->IsRead);
     Wait(2);
   }
+}
+
+// Both pages slide in at once; the later one replaces the other, and no hidden page is left on the stack.
+TEST_F(NotificationsTest, AChatFromABannerTappedWhileAPostSlidesInReplacesThePost) {
+  Player().InsertPushNotification(Row(PushNotifType::Message, Player().GetMessageByAccount(10002)->messageJson->ID));
+  Wait(0.5);
+  ui::Page<screens::NewsContent>(ui::UITAG::NewsContent).Show(Record().PostList.front());
+  Do("tap OnClickBanner");
+  Wait(2);
+  EXPECT_EQ(TopPage(), "Message");
+  EXPECT_FALSE(IsShown("NewsContent"));
+  EXPECT_TRUE(std::ranges::all_of(ui::Screens().Stack(), &ui::UIControllerBasic::IsShow));
+  Do("back");
+  Wait(1);
+  EXPECT_EQ(TopPage(), "Newsfeed");
 }
 
 TEST_F(NotificationsTest, BannersTakeTurnsEvenWhenSwipedAwayAndWaitForALevelToEnd) {
