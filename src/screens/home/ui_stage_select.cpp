@@ -67,7 +67,6 @@ UIStageSelect::UIStageSelect() {
 
 void UIStageSelect::Show() {
   UIControllerBasic::Show();
-  FilterPage = false;
   QStringList events;
   for (const EventRewardType event : RunningEvents()) events.append(engine::EnumName(event));
   EventButtons = events;

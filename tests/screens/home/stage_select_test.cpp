@@ -52,7 +52,7 @@ TEST_F(StageSelectTest, ARegionHasOneButtonForEachKindOfOpenLevel) {
   }
 }
 
-TEST_F(StageSelectTest, TheFilterTakesEffectWhenItIsClosedButNotByTheBackKey) {
+TEST_F(StageSelectTest, TheFilterTakesEffectWhenItIsClosedOrTheMapShownAgainButNotByTheBackKey) {
   OpenWith({10001, 22001, 32001, 30001});
   const QString all = Buttons();
   Tap("OnClickFilter");
@@ -70,6 +70,15 @@ TEST_F(StageSelectTest, TheFilterTakesEffectWhenItIsClosedButNotByTheBackKey) {
   Tap("OnClickFilterAll");
   Tap("OnClickFilterClose#1");
   EXPECT_EQ(Buttons(), all);
+
+  // Leaving the map keeps the filter open, and the next showing follows it.
+  Tap("OnClickFilter");
+  Tap("OnClickFilterStory");
+  Tap("OnClickNews");
+  Tap("OnClickLiveStream");
+  Wait(1);
+  EXPECT_TRUE(CanTap("OnClickFilterAll"));
+  EXPECT_EQ(Buttons(), "DAILYMISSION1 NEWYEARSTORY1 EVENTDAILYMISSION1");
 }
 
 TEST_F(StageSelectTest, TheMapGlidesToTheNewestStoryUnlessItIsNear) {
