@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -24,6 +25,9 @@ class CsvLine {
   bool Blank(int column) const { return Absent(column) || cells_[column].isEmpty(); }
   // Groups of cells that run to the end of a line may be closed early with "-1".
   bool IsEndMark(int column) const { return !Absent(column) && cells_[column] == u"-1"; }
+  // A file has one column more than its longest line has cells; a column beyond that is not even absent.
+  bool InFile(int column) const { return column < fileWidth_; }
+  void SetFileWidth(int width) { fileWidth_ = width; }
 
   // Fills the fields from consecutive columns. Only a text may be absent.
   template <class... Fields>
@@ -76,6 +80,7 @@ class CsvLine {
   QString file_;
   int number_;
   std::vector<QStringView> cells_;
+  int fileWidth_ = std::numeric_limits<int>::max();
 };
 
 // A file's lines, the header first. They point into the file's text.
