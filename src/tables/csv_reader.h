@@ -92,17 +92,20 @@ void DebugOutputGrid(const CsvGrid& grid);
 
 template <class Row>
 struct CSVReader {
-  // A later line with the same id replaces the earlier row in its place.
   static Table<Row> loadTable(const QString& name, QStringView inputCsvFile) {
     Table<Row> table;
-    const CsvGrid grid = SplitCsvGrid(name, inputCsvFile);
+    mapping(SplitCsvGrid(name, inputCsvFile), table);
+    return table;
+  }
+
+  // Every line after the header gives a row. A later line with the same id replaces the earlier row in its place.
+  static void mapping(const CsvGrid& grid, Table<Row>& _records) {
     for (std::size_t index = 1; index < grid.size(); ++index) {
       Row row;
       row.LoadTable(grid[index]);
       const int id = row.Id;
-      table[id] = std::move(row);
+      _records[id] = std::move(row);
     }
-    return table;
   }
 };
 
