@@ -370,6 +370,10 @@ TEST_F(References, PostsStoriesAndNotificationsAreWhole) {
     Has(all._AccountContentTable, {row.Id});
     MayName(all._EquipmentTable, {row.Weapon, row.Armor, row.Accessory, row.Phone, row.Lens, row.PhoneAccessory});
   });
+  // Texts are searched for emoji of one to four UTF-16 units.
+  for (const auto& [emoji, picture] : all.emojiAndUnicodeDictionary) {
+    EXPECT_TRUE(emoji.size() >= 1 && emoji.size() <= 4) << picture.toStdString();
+  }
   ForEach("Trigger", all._TriggerTable, [&](const auto& row) { HasTarget(row.TargetType, row.TargetUUID); });
   ForEach("TriggerRef", all._TriggerRefTable, [&](const auto& row) { HasTarget(row.triggerType, row.TriggerID); });
 }
