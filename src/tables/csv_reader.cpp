@@ -47,6 +47,11 @@ std::vector<QStringView> SplitCsvLine(QStringView line) {
 CsvGrid SplitCsvGrid(const QString& name, QStringView csvText) {
   CsvGrid grid;
   for (QStringView line : csvText.split(u"\r\n")) grid.emplace_back(name, int(grid.size()) + 1, line);
+  int widest = 0;
+  for (const CsvLine& line : grid) {
+    while (!line.Absent(widest)) ++widest;
+  }
+  for (CsvLine& line : grid) line.SetFileWidth(widest + 1);
   return grid;
 }
 

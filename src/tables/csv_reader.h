@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -24,6 +25,9 @@ class CsvLine {
   bool Blank(int column) const { return Absent(column) || cells_[column].isEmpty(); }
   // Groups of cells that run to the end of a line may be closed early with "-1".
   bool IsEndMark(int column) const { return !Absent(column) && cells_[column] == u"-1"; }
+  // A file has one column more than its longest line has cells; a column beyond that is not even absent.
+  bool InFile(int column) const { return column < fileWidth_; }
+  void SetFileWidth(int width) { fileWidth_ = width; }
 
   // Fills the fields from consecutive columns. Only a text may be absent.
   template <class... Fields>
@@ -76,6 +80,7 @@ class CsvLine {
   QString file_;
   int number_;
   std::vector<QStringView> cells_;
+  int fileWidth_ = std::numeric_limits<int>::max();
 };
 
 // A file's lines, the header first. They point into the file's text.
@@ -87,17 +92,20 @@ void DebugOutputGrid(const CsvGrid& grid);
 
 template <class Row>
 struct CSVReader {
-  // A later line with the same id replaces the earlier row in its place.
   static Table<Row> loadTable(const QString& name, QStringView inputCsvFile) {
     Table<Row> table;
-    const CsvGrid grid = SplitCsvGrid(name, inputCsvFile);
+    mapping(SplitCsvGrid(name, inputCsvFile), table);
+    return table;
+  }
+
+  // Every line after the header gives a row. A later line with the same id replaces the earlier row in its place.
+  static void mapping(const CsvGrid& grid, Table<Row>& _records) {
     for (std::size_t index = 1; index < grid.size(); ++index) {
       Row row;
       row.LoadTable(grid[index]);
       const int id = row.Id;
-      table[id] = std::move(row);
+      _records[id] = std::move(row);
     }
-    return table;
   }
 };
 

@@ -79,6 +79,7 @@ struct BattleHashtagData : BaseTable {
 
 // An encounter. Each option has two effects, and parameter i belongs to effect i.
 struct BattleEventData : BaseTable {
+  int EventID = 0;  // no column fills it
   bool TriggerLimit = false;
   int ContentText = 0;
   int LeftText = 0;

@@ -38,11 +38,13 @@ void DailyQuestTableData::LoadTable(const CsvLine& line) {
   line.Read(0, Id, TitleID, ContentID, Type, OtherTargetType, ItemTargetID, EquipmentTargetID, RuneTargetID,
             EnemyTargetType, EnemyTargetID, StageTargetID, PostTargetID, StoryTargetID, BattleOptionTargetID);
   line.Read(14, LevelCompleteRequirement.emplace_back());
+  for (int level = 1; level <= kQuestLevels; ++level) line.Read(13 + level, LevelCompleteRequirement.emplace_back());
   for (int level = 1; level <= kQuestLevels; ++level) {
     auto& [condition, value] = LevelCondition[level];
-    DailyQuestRewardStruct& reward = Reward[level];
-    line.Read(13 + level, LevelCompleteRequirement.emplace_back());
     line.Read(17 + 2 * level, condition, value);
+  }
+  for (int level = 1; level <= kQuestLevels; ++level) {
+    DailyQuestRewardStruct& reward = Reward[level];
     line.Read(26 + 3 * level, reward.Type, reward.TargetID, reward.Quantity);
   }
 }

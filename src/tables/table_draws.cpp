@@ -74,7 +74,7 @@ bool TableManager::CheckQuestAvailable(int id, int level, engine::OrderedMap<int
   const int playerLevel = PlayerFacts::Get().PlayerLevel();
   if (condition == DailyQuestConditionType::PlayerLevelOver && playerLevel <= value) return false;
   if (condition == DailyQuestConditionType::PlayerLevelUnder && playerLevel > value) return false;
-  if (Holds(dList[id], level)) return false;
+  if (const std::vector<int>* given = dList.find(id); given && Holds(*given, level)) return false;
   dList[id].push_back(level);
   return true;
 }

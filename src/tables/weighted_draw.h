@@ -19,17 +19,23 @@ std::vector<float> GetPercentageTable(const std::vector<Entry>& entries) {
   return shares;
 }
 
+// The first entry whose running share passes a roll of whole hundredths; nothing when no share does.
+template <class Entry>
+std::optional<Entry> DrawCompleteRewardItem(const std::vector<Entry>& targetList,
+                                            const std::vector<float>& percentageTable) {
+  const float roll = float(engine::RandomInt(0, 100)) / 100;
+  float reached = 0;
+  for (std::size_t i = 0; i < targetList.size() && i < percentageTable.size(); ++i) {
+    reached += percentageTable[i];
+    if (roll < reached) return targetList[i];
+  }
+  return std::nullopt;
+}
+
 // Nothing when the list is empty or every weight is 0.
 template <class Entry>
 std::optional<Entry> DrawByWeight(const std::vector<Entry>& entries) {
-  const std::vector<float> shares = GetPercentageTable(entries);
-  const float roll = float(engine::RandomInt(0, 100)) / 100;
-  float reached = 0;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    reached += shares[i];
-    if (roll < reached) return entries[i];
-  }
-  return std::nullopt;
+  return DrawCompleteRewardItem(entries, GetPercentageTable(entries));
 }
 
 }  // namespace tables

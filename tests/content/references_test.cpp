@@ -170,11 +170,18 @@ TEST_F(References, RunesSkillsAndStatesAreWhole) {
     filled(card->Name());
     for (int extraLevel : {0, 1}) filled(core::GlobalDefine::GetSkillDescription(*card, extraLevel));
   });
+  // The power of a level past the listed ones continues the line through levels 3 and 4.
+  const auto powers = [](const PowerByLevel& power) {
+    Ids levels;
+    for (const auto& [level, value] : power) levels.push_back(level);
+    EXPECT_TRUE(levels.empty() || (levels.size() >= 4 && levels == Range(1, int(levels.size()))));
+  };
   ForEach("EnemyRune", all._EnemyActionCardTable, [&](const ActionCardTableData& row) {
     EXPECT_EQ(row.SkillID, row.Id);
     Has(all._EnemySkillTable, {row.Id});
   });
   const auto skill = [&](const SkillTableData& row) {
+    powers(row.SkillPower);
     Has(all._BattleStateTable, row.BattleState);
     MayName(all._ExtraActionTable, {row.ExtraAction});
     Has(all._PlayerSkillContentTable, {row.NameID, row.IntroID});
@@ -185,7 +192,10 @@ TEST_F(References, RunesSkillsAndStatesAreWhole) {
     skill(row);
     filled(core::GlobalDefine::GetSkillDesBySkillForPlayer(row.Id, 1));
   });
-  ForEach("RuneSupport", all._RuneSupportTable, [&](const auto& row) { Has(all._BattleStateTable, row.BattleState); });
+  ForEach("RuneSupport", all._RuneSupportTable, [&](const auto& row) {
+    powers(row.SkillPower);
+    Has(all._BattleStateTable, row.BattleState);
+  });
   ForEach("BattleState", all._BattleStateTable, [&](const BattleStateTableData& row) {
     const core::BattleStateData state(row, 1);
     filled(state.Name());
@@ -360,6 +370,10 @@ TEST_F(References, PostsStoriesAndNotificationsAreWhole) {
     Has(all._AccountContentTable, {row.Id});
     MayName(all._EquipmentTable, {row.Weapon, row.Armor, row.Accessory, row.Phone, row.Lens, row.PhoneAccessory});
   });
+  // Texts are searched for emoji of one to four UTF-16 units.
+  for (const auto& [emoji, picture] : all.emojiAndUnicodeDictionary) {
+    EXPECT_TRUE(emoji.size() >= 1 && emoji.size() <= 4) << picture.toStdString();
+  }
   ForEach("Trigger", all._TriggerTable, [&](const auto& row) { HasTarget(row.TargetType, row.TargetUUID); });
   ForEach("TriggerRef", all._TriggerRefTable, [&](const auto& row) { HasTarget(row.triggerType, row.TriggerID); });
 }

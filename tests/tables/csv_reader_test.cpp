@@ -92,6 +92,16 @@ TEST_F(CsvReaderTest, AnErrorNamesFileLineAndColumn) {
   EXPECT_EQ(LoadError<PhoneEquipmentTableData>("1,4,5,9,1"), "Test.csv, line 2, column 4: PlayerRune has no card 9");
 }
 
+TEST_F(CsvReaderTest, ATextFileHasRoomForEveryLanguageAndKeepsAMissingTextApart) {
+  EXPECT_EQ(LoadError<ContentData>("1,a\r\n2"), "Test.csv, line 2, column 4: no line of the file reaches this column");
+  EXPECT_EQ(LoadError<ContentData>("1,a,b\r\n2"), "loaded");
+
+  const auto texts = CSVReader<ContentData>::loadTable("Test", u"Id,Chinese,English,Simplified\r\n12,");
+  const auto& text = texts.at(12).textDic;
+  EXPECT_TRUE(text.at(SystemLanguage::Chinese).isEmpty() && !text.at(SystemLanguage::Chinese).isNull());
+  EXPECT_TRUE(text.at(SystemLanguage::English).isNull() && text.at(SystemLanguage::ChineseSimplified).isNull());
+}
+
 TEST_F(CsvReaderTest, FourKindsOfRowPutUpWithAFinalLineBreak) {
   EXPECT_EQ(LoadError<ContentData>(""), "loaded");
   EXPECT_EQ(LoadError<TriggerTableData>(""), "loaded");
