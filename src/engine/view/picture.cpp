@@ -15,7 +15,7 @@
 namespace view {
 namespace {
 
-constexpr qsizetype kCacheBytes = 3 << 20;
+constexpr qsizetype kCacheBytes = 2 << 20;
 // The cache is for icons and effects, which come again and again; one photo would push out dozens of them.
 constexpr qsizetype kLargestCachedBytes = 800 << 10;
 constexpr int kPixelsPerBand = 120'000;

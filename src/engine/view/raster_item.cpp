@@ -10,7 +10,7 @@ namespace view {
 namespace {
 
 // Items rarely sit on whole pixels. In a small window, painting them finer keeps their edges crisp.
-constexpr qreal kLeastPixelsPerUnit = 0.62;
+constexpr qreal kLeastPixelsPerUnit = 0.5;
 constexpr int kMostPixels = 4096;
 
 // Hidden items keep their pictures until later ones need the room. The longest hidden comes first.
