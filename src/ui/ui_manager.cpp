@@ -113,6 +113,9 @@ void UIManager::ClearAllUI() {
 
 void UIManager::ResetData() {
   ClearAllUI();
+  for (QQuickItem* child : root_->childItems()) {
+    if (auto* element = qobject_cast<view::Element*>(child)) element->Destroy();
+  }
   InitScene();
 }
 
