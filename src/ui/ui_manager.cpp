@@ -54,12 +54,14 @@ UIControllerBasic& UIManager::CreateUIController(UITAG tag) {
   return *page;
 }
 
+// Only a page that is new to the list makes room: asking again for a listed one just moves it to the end, even while
+// pages in use keep the list over its size.
 void UIManager::ReleaseUnuesdUI(UITAG tag) {
-  std::erase(removeList, tag);
+  const bool isNew = std::erase(removeList, tag) == 0;
   const auto unused = std::ranges::find_if(removeList, [this](UITAG other) {
     return !UIComponent[other]->IsShow() && std::ranges::count(UIStack, UIComponent[other]) == 0;
   });
-  if (removeList.size() >= kMostReleasablePages && unused != removeList.end()) {
+  if (isNew && removeList.size() >= kMostReleasablePages && unused != removeList.end()) {
     UIComponent.extract(*unused).mapped()->Destroy();
     removeList.erase(unused);
   }
@@ -111,6 +113,9 @@ void UIManager::ClearAllUI() {
 
 void UIManager::ResetData() {
   ClearAllUI();
+  for (QQuickItem* child : root_->childItems()) {
+    if (auto* element = qobject_cast<view::Element*>(child)) element->Destroy();
+  }
   InitScene();
 }
 

@@ -49,6 +49,20 @@ TEST_F(Pages, AnEighthPageReleasesTheOldestThatIsNotInUse) {
   for (const UITAG gone : {UITAG::Setting, UITAG::TextPopUp}) EXPECT_FALSE(ui::Screens().FindController(gone));
 }
 
+TEST_F(Pages, OnlyANewPageMakesRoomWhenPagesInUseOverfillTheList) {
+  Page(UITAG::Menu).Show();
+  for (const UITAG tag : {UITAG::GameInfo, UITAG::TextPopUp, UITAG::RewardPopUp, UITAG::ItemInfoPopUp, UITAG::Ending,
+                          UITAG::LoginPageFake, UITAG::BookPromotePopUp}) {
+    Page(tag).Show();
+  }
+  Page(UITAG::BookPromotePopUp).Close();
+  Page(UITAG::Menu);
+  EXPECT_TRUE(ui::Screens().FindController(UITAG::BookPromotePopUp));
+  Page(UITAG::Setting);
+  EXPECT_FALSE(ui::Screens().FindController(UITAG::BookPromotePopUp));
+  EXPECT_TRUE(ui::Screens().FindController(UITAG::Menu));
+}
+
 TEST_F(Pages, AMissingTemplateOrAWrongClassIsTheCallersFault) {
   EXPECT_THROW(Page(UITAG::Shop), engine::Error);
   EXPECT_THROW(Page<ui::TextPopUp>(UITAG::Menu), engine::Error);

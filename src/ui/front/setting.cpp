@@ -50,7 +50,6 @@ void Setting::Init() {
   SwitchImage();
   version = platform::kVersionName;
   userID = "ID : " + core::Player().UserID;
-  Language = CurrentLanguageName();
   isLanguagePanelShow = false;
   Credits = false;
 }
@@ -82,6 +81,11 @@ void Setting::OnClickSESwitch() {
   services::AudioManager::Get().SwitchSE();
   SwitchImage();
   SaveSystem::SaveGame(Record());
+}
+
+void Setting::OnClickSwitchLanguage() {
+  Language = CurrentLanguageName();
+  isLanguagePanelShow = true;
 }
 
 void Setting::OnSwitchLanguage(const QString& target) {

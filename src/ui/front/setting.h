@@ -21,7 +21,7 @@ class Setting : public UIControllerBasic {
 
   Q_INVOKABLE void OnClickMusicSwitch();
   Q_INVOKABLE void OnClickSESwitch();
-  Q_INVOKABLE void OnClickSwitchLanguage() { isLanguagePanelShow = true; }
+  Q_INVOKABLE void OnClickSwitchLanguage();
   Q_INVOKABLE void OnSwitchLanguage(const QString& target);
   Q_INVOKABLE void CloseSelectPage();
   Q_INVOKABLE void OnClickReport();
