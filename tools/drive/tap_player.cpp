@@ -177,6 +177,8 @@ void TapPlayer::StartLevel(int level) {
   const tables::LevelTableData& row = tables::Tables()._LevelTable.at(level);
   GoHome();
   Tap("OnClickLiveStream");
+  // The filters stay open as the player left them.
+  TapAny({"OnClickFilterClose"});
   if (!ui::Page<screens::UIStageSelect>(ui::UITAG::StageSelect).FilterAll) {
     for (const char* control : {"OnClickFilter", "OnClickFilterAll", "OnClickFilterClose"}) Tap(control);
   }
