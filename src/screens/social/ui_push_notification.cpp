@@ -28,9 +28,14 @@ void UIPushNotification::PushMessage(core::NotificationPtr pData, float delayTim
   NotificationMessage.emplace_back(std::move(pData), delayTime);
 }
 
-void UIPushNotification::Update() {
+bool UIPushNotification::IsInLevel() {
   const flow::GameState state = flow::Game().gamestate;
-  if (state == flow::GameState::Battle || state == flow::GameState::Level) return;
+  return state == flow::GameState::Battle || state == flow::GameState::Level;
+}
+
+// A level covers the app: the banner on screen goes, and the others wait for home.
+void UIPushNotification::Update() {
+  if (IsInLevel()) return SetBool("End", true);
   CoversTopBar = std::ranges::none_of(ui::Screens().ShownPages(), HasBackArrow);
   if (!isSetDelay) PrepareMessage();
   DelayTimer -= engine::DeltaTime();
@@ -62,6 +67,8 @@ void UIPushNotification::PlayNotificationAnimation() {
 }
 
 void UIPushNotification::OnClick() {
+  // Its page would open over the level and outlive it.
+  if (IsInLevel()) return;
   SetBool("End", true);
   if (shown_) OnClickPushnotification(shown_);
 }

@@ -32,6 +32,7 @@ class UIPushNotification : public ui::UIControllerBasic {
   void Update() override;
 
  private:
+  static bool IsInLevel();
   void PrepareMessage();
   void PopMessage();
   void PlayNotificationAnimation();

@@ -75,6 +75,18 @@ TEST_F(NotificationsTest, AChatFromABannerTappedWhileAPostSlidesInReplacesThePos
   EXPECT_EQ(TopPage(), "Newsfeed");
 }
 
+// Its page would open over the level and stay when the level's pages replace the stack.
+TEST_F(NotificationsTest, ABannerLeadsNowhereOnceALevelHasBegun) {
+  Player().InsertPushNotification(Row(PushNotifType::Message, Player().GetMessageByAccount(10002)->messageJson->ID));
+  Wait(0.5);
+  flow::Game().gamestate = flow::GameState::Level;
+  Do("tap OnClickBanner");
+  Wait(1);
+  EXPECT_FALSE(IsShown("Message"));
+  EXPECT_FALSE(CanTap("OnClickBanner"));
+  flow::Game().gamestate = flow::GameState::Home;
+}
+
 TEST_F(NotificationsTest, BannersTakeTurnsEvenWhenSwipedAwayAndWaitForALevelToEnd) {
   Player().InsertPushNotification(Row(PushNotifType::Notification, 0, 1));
   Player().InsertPushNotification(Row(PushNotifType::Notification));
