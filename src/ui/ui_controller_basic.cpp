@@ -29,7 +29,8 @@ void UIControllerBasic::Close() {
 void UIControllerBasic::SwitchUIState(bool IsShow) {
   UIManager& screens = Screens();
   if (!IsShow) {
-    if (screens.CheckCurrentUI() == this) screens.RemoveFromStack();
+    // One closed beneath another leaves the stack too: hidden there, it would take a back key and show nothing.
+    screens.RemoveFromStack(this);
     SetActive(false);
     return;
   }

@@ -72,6 +72,8 @@ void UIManager::RemoveFromStack() {
   if (!UIStack.empty()) UIStack.pop_back();
 }
 
+void UIManager::RemoveFromStack(const UIControllerBasic* page) { std::erase(UIStack, page); }
+
 void UIManager::PopAllFromUIStack(const UIControllerBasic* keepOpen) {
   while (UIControllerBasic* top = CheckCurrentUI()) {
     UIStack.pop_back();

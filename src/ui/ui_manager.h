@@ -41,6 +41,8 @@ class UIManager : public engine::Singleton<UIManager> {
 
   void PushToUIStack(UIControllerBasic* UI) { UIStack.push_back(UI); }
   void RemoveFromStack();
+  // Wherever it lies.
+  void RemoveFromStack(const UIControllerBasic* page);
   void PopAllFromUIStack(const UIControllerBasic* keepOpen = nullptr);
   UIControllerBasic* CheckCurrentUI() const { return UIStack.empty() ? nullptr : UIStack.back(); }
   void ModifyPreviousUI(bool isShow);

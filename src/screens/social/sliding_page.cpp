@@ -71,7 +71,11 @@ void SlidingPage::JoinStack(size_t pagesBelow) {
   }
   for (ui::UIControllerBasic* page : earlier) screens.PushToUIStack(page);
   EndUIAnimation(true);
-  for (ui::UIControllerBasic* page : later) screens.PushToUIStack(page);
+  for (ui::UIControllerBasic* page : later) {
+    // One of this kind replaces this page, as it would have done after the slide.
+    if (page->uiType == StackedNormal) screens.ModifyPreviousUI(false);
+    screens.PushToUIStack(page);
+  }
 }
 
 void SlidingPage::OnDragMove(QPointF delta, bool isHorizontal) {

@@ -3,6 +3,7 @@
 #include "flow/game_controller.h"
 #include "screens/home/ui_home_page.h"
 #include "screens/social/news_content.h"
+#include "screens/social/ui_message.h"
 #include "support/screen/screen_test.h"
 #include "ui/texts.h"
 #include "ui/ui_manager.h"
@@ -73,6 +74,19 @@ TEST_F(NotificationsTest, AChatFromABannerTappedWhileAPostSlidesInReplacesThePos
   Do("back");
   Wait(1);
   EXPECT_EQ(TopPage(), "Newsfeed");
+}
+
+TEST_F(NotificationsTest, ALevelOpenedFromABannerWhileAChatSlidesInReplacesTheChat) {
+  Player().InsertPushNotification(Row(PushNotifType::Battle, Record().BattleTags.front()));
+  Wait(0.5);
+  auto& chat = ui::Page<screens::UIMessage>(ui::UITAG::Message);
+  chat.Show();
+  chat.SetTalk(Player().GetMessageByAccount(10002));
+  Do("tap OnClickBanner");
+  Wait(2);
+  EXPECT_EQ(TopPage(), "HashtagSelect");
+  EXPECT_FALSE(IsShown("Message"));
+  EXPECT_TRUE(std::ranges::all_of(ui::Screens().Stack(), &ui::UIControllerBasic::IsShow));
 }
 
 // Its page would open over the level and stay when the level's pages replace the stack.
