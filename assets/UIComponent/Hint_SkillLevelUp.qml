@@ -11,18 +11,21 @@ UIHint_SkillLevelUp {
     Advice {
         page: root
         textId: 16200
-        picture: "Stories/Story_Default.svg"
+        picture: "Hero/Circuit.svg"
         onGo: root.OnClickGo()
         emblem: [
-            Picture {
-                width: 280
-                height: 280
-                source: "ItemIcon/Item_RunePack.svg"
+            Cell {
+                anchors.verticalCenter: parent.verticalCenter
+                size: 260
+                selected: true
+                amount: "×3"
+                source: "BattleUI/CardIcon/Rune_StickBonk.svg"
             },
             Icon {
+                anchors.verticalCenter: parent.verticalCenter
                 name: "upgrade"
-                size: 240
-                color: Theme.white
+                size: 220
+                color: Theme.gold
             }
         ]
     }

@@ -18,7 +18,7 @@ UIWeeklyMissionRewarded {
         y: 18
         width: parent.width
         textId: 11908
-        size: 38
+        size: Theme.body
         bold: true
         align: Qt.AlignHCenter
         color: Theme.gold
