@@ -142,17 +142,22 @@ UIBattleResult {
                 size: Theme.caption
                 color: Theme.lilac
             }
+            // Up to two rows of five; a longer haul takes narrower cells in three rows, clear of the button.
             Grid {
                 id: loot
+
+                readonly property int count: page.GainItemGrid.count
+                readonly property int cell: count > 10 ? Math.floor((925 - (columns - 1) * spacing) / columns) : count > 4 ? 172 : 210
+
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 108
-                columns: Math.min(5, page.GainItemGrid.count)
+                columns: count > 10 ? Math.max(6, Math.ceil(count / 3)) : Math.min(5, count)
                 spacing: 18
 
                 Repeater {
                     model: page.GainItemGrid
                     Cell {
-                        size: page.GainItemGrid.count > 4 ? 172 : 210
+                        size: loot.cell
                         source: entry.picture
                         MouseArea {
                             objectName: "OpenInfo"

@@ -1,4 +1,6 @@
 #include "core/player/player_controller.h"
+#include "drive/screen_reader.h"
+#include "engine/view/window.h"
 #include "screens/battle/ui_battle_result.h"
 #include "support/screen/screen_test.h"
 #include "ui/texts.h"
@@ -75,6 +77,37 @@ TEST_F(BattleResultTest, OneSubscriberShortOfALevelTheButtonLeaves) {
   Tap("OnClickBack");
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(IsShown("BattleResult"));
+}
+
+TEST_F(BattleResultTest, ALongHaulStaysOnTheShortScreenAboveTheButton) {
+  const QSize window = view::Window::Get().size();
+  view::Window::Get().resize(view::kCanvasWidth, view::kLeastCanvasHeight);
+  flow::LevelResult haul{.shareStoryID = 101};
+  for (const auto& [id, row] : Tables()._ItemTable) haul.items.resize(std::min<size_t>(haul.items.size() + 1, 9), id);
+  for (const auto& [id, row] : Tables()._EquipmentTable)
+    haul.equipment.resize(std::min<size_t>(haul.equipment.size() + 1, 6), id);
+  for (const auto& [id, row] : Tables()._PlayerActionCardTable)
+    haul.runes.resize(std::min<size_t>(haul.runes.size() + 1, 6), id);
+  Show(haul);
+  ASSERT_TRUE(WaitFor("OnClickBack"));
+  Wait(3);
+
+  const auto onScreen = [](const QQuickItem* item) {
+    return item->mapRectToItem(view::Window::Get().Canvas(), item->boundingRect());
+  };
+  std::vector<QRectF> cells;
+  QRectF button;
+  for (const QQuickItem* control : drive::Controls()) {
+    if (control->objectName() == "OpenInfo") cells.push_back(onScreen(control));
+    if (control->objectName() == "OnClickBack") button = onScreen(control);
+  }
+  EXPECT_EQ(cells.size(), 22u);
+  for (const QRectF& cell : cells) {
+    EXPECT_LT(cell.bottom(), button.top());
+    EXPECT_GE(cell.left(), 0);
+    EXPECT_LE(cell.right(), view::kCanvasWidth);
+  }
+  view::Window::Get().resize(window);
 }
 
 TEST_F(BattleResultTest, TheBackKeyLeadsToALevelUpsRuneAndNeverPastIt) {
