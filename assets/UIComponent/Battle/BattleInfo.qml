@@ -10,11 +10,14 @@ BattleInformation {
     x: (lane % 3 - 1) * 24
     z: 1
 
+    // A hit stays on one line however long its number, and shrinks rather than wrap.
     Label {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, 420)
         text: message.info
         size: (message.hurts ? 70 : 56) * (message.atPlayer ? 1.25 : 1)
+        minSize: message.hurts ? 40 : 0
+        maxLines: message.hurts ? 1 : 0
         lineHeight: 1.05
         align: Qt.AlignCenter
         bold: true

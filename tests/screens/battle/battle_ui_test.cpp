@@ -7,6 +7,8 @@
 #include "drive/screen_reader.h"
 #include "engine/clock.h"
 #include "engine/resources.h"
+#include "engine/view/styled_text.h"
+#include "engine/view/window.h"
 #include "flow/game_controller.h"
 #include "screens/battle/enemy_view.h"
 #include "support/screen/screen_test.h"
@@ -185,6 +187,26 @@ TEST_F(BattleUITest, AnEffectStopsBattleTimeAndShowsOneMessageAHitMoment) {
   QueueEffect("Slash", &Enemy(0));
   ASSERT_TRUE(PlayOut());
   EXPECT_TRUE(Shows("second"));
+}
+
+TEST_F(BattleUITest, AHitOnTheHeroStaysOnOneLineOnScreenWhateverItsNumber) {
+  StartBattle();
+  MakePeace();
+  Battle().updateQueue.push_back({.Target = {&Hero()}, .Type = UpdateType::BattleMessage, .FloatParam = 2.3999991f});
+  QueueEffect("Slash", &Enemy(0));
+  std::vector<view::StyledText*> hits;
+  for (int frame = 0; frame < 120 && hits.empty(); ++frame) {
+    Wait(1 / 60.0);
+    for (view::StyledText* text : OnScreen<view::StyledText>()) {
+      if (text->PlainText().startsWith("HP -")) hits.push_back(text);
+    }
+  }
+  ASSERT_EQ(hits.size(), 1u);
+  Wait(0.3);
+  EXPECT_EQ(hits[0]->LineCount(), 1);
+  const QRectF place = hits[0]->mapRectToItem(view::Window::Get().Canvas(), hits[0]->boundingRect());
+  EXPECT_GE(place.left(), 0);
+  EXPECT_LE(place.right(), view::kCanvasWidth);
 }
 
 TEST_F(BattleUITest, EveryShippedEffectEnds) {
