@@ -33,6 +33,8 @@ struct RunningRoutine {
 std::mutex postedMutex;
 std::vector<Callback> posted;
 std::atomic<int> pendingReplies = 0;
+std::atomic<int> hurries = 0;
+Callback replyWaker;
 
 Routine WaitAndCall(auto wait, Callback call) {
   co_await wait;
@@ -199,7 +201,17 @@ void RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds
 void PostToMainThread(Callback call) {
   std::lock_guard lock(postedMutex);
   posted.push_back(std::move(call));
+  if (replyWaker) replyWaker();
 }
+
+void SetReplyWaker(Callback wake) {
+  std::lock_guard lock(postedMutex);
+  replyWaker = std::move(wake);
+}
+
+Hurry::Hurry() : token_(&hurries, [](void*) { --hurries; }) { ++hurries; }
+
+bool IsHurried() { return hurries > 0; }
 
 PendingReply::PendingReply() : token_(&pendingReplies, [](void*) { --pendingReplies; }) { ++pendingReplies; }
 

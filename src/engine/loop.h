@@ -30,6 +30,19 @@ class PendingReply {
   std::shared_ptr<void> token_;
 };
 
+// Held while the game polls for a reply. A clock in real time then steps frames one after another instead of once in
+// 1/60 s, so that a start-up waits for its services and not for the display.
+class Hurry {
+ public:
+  Hurry();
+
+ private:
+  std::shared_ptr<void> token_;
+};
+bool IsHurried();
+// Runs on the posting thread whenever a reply is posted, so that a clock in real time takes it up at once.
+void SetReplyWaker(Callback wake);
+
 // The device's back key goes down in the next frame.
 void PressBackKey();
 bool IsBackKeyDown();

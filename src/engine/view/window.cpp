@@ -245,11 +245,22 @@ int Window::Run() {
     if (!engine::IsQuitting() && !paused_) engine::StepFrame(std::min<float>(now - lastFrame, kLongestFrameSeconds));
     if (engine::IsQuitting()) QCoreApplication::exit(engine::ExitCode());
     lastFrame = now;
-    nextFrame = std::max(nextFrame + engine::kFrameSeconds, now);
+    // A reply that woke the loop early leaves the next frame where it was.
+    if (engine::IsHurried()) {
+      nextFrame = now;
+    } else if (now >= nextFrame) {
+      nextFrame = std::max(nextFrame + engine::kFrameSeconds, now);
+    }
     timer.start(std::max(1, static_cast<int>(nextFrame * 1000 - clock.elapsed())));
   });
+  engine::SetReplyWaker([&timer] {
+    QMetaObject::invokeMethod(
+        &timer, [&timer] { timer.start(0); }, Qt::QueuedConnection);
+  });
   timer.start(0);
-  return QGuiApplication::exec();
+  const int exitCode = QGuiApplication::exec();
+  engine::SetReplyWaker({});
+  return exitCode;
 }
 
 }  // namespace view
