@@ -21,7 +21,7 @@ function(add_header_set name)
   target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
 endfunction()
 
-set(rules_links Qt6::Core Qt6::Network Qt6::Sql PkgConfig::Mixer PkgConfig::Sodium)
+set(rules_links Qt6::Core Qt6::Network Qt6::Sql mixer_headers PkgConfig::Sodium)
 set(rules_headers <algorithm> <array> <coroutine> <functional> <map> <memory> <mutex> <optional> <unordered_map>
     <vector> <QDateTime> <QObject> <QString> <QStringList> <QUrl> <QVariant>)
 set(screen_links ${rules_links} Qt6::Gui Qt6::Qml Qt6::Quick Qt6::Quick3D)

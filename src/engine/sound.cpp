@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <QByteArray>
 #include <QHash>
@@ -27,23 +28,59 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
 
+#define SOUND_FUNCTIONS(F)                                                                                          \
+  F(SDL_SetHint)                                                                                                    \
+  F(SDL_InitSubSystem) F(SDL_Quit) F(SDL_RWFromConstMem) F(Mix_OpenAudio) F(Mix_AllocateChannels) F(Mix_CloseAudio) \
+      F(Mix_Quit) F(Mix_LoadMUS_RW) F(Mix_FreeMusic) F(Mix_PlayMusic) F(Mix_VolumeMusic) F(Mix_PauseMusic)          \
+          F(Mix_ResumeMusic) F(Mix_HaltMusic) F(Mix_LoadWAV_RW) F(Mix_FreeChunk) F(Mix_GroupAvailable)              \
+              F(Mix_PlayChannelTimed) F(Mix_Volume) F(Mix_Pause) F(Mix_Resume) F(Mix_HaltChannel)
+
+// SDL and its mixer, opened by the sound thread with the first sound. Linked to the program, they and their many
+// codecs would lengthen every start. Without them the game is silent.
+struct Library {
+#define DECLARE(name) decltype(&::name) name = nullptr;
+  SOUND_FUNCTIONS(DECLARE)
+#undef DECLARE
+  bool isOpen = false;
+
+  Library() {
+    void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!mixer) return;
+    isOpen = true;
+    // The mixer's handle finds SDL's functions too.
+#define RESOLVE(name)                                           \
+  name = reinterpret_cast<decltype(name)>(dlsym(mixer, #name)); \
+  isOpen = isOpen && name;
+    SOUND_FUNCTIONS(RESOLVE)
+#undef RESOLVE
+  }
+};
+
+const Library& Sdl() {
+  static const Library library;
+  return library;
+}
+
 // The open device with what it plays. Sources are known by their ids.
 class Mixer {
  public:
   Mixer() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game saves on SIGTERM
-    open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
-    if (open_) Mix_AllocateChannels(kChannels);
+    if (!Sdl().isOpen) return;
+    Sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the game saves on SIGTERM
+    open_ = Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+            Sdl().Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+    if (open_) Sdl().Mix_AllocateChannels(kChannels);
   }
 
   ~Mixer() {
     if (open_) {
       music_.reset();
-      for (Mix_Chunk* effect : std::as_const(effects_)) Mix_FreeChunk(effect);
-      Mix_CloseAudio();
+      for (Mix_Chunk* effect : std::as_const(effects_)) Sdl().Mix_FreeChunk(effect);
+      Sdl().Mix_CloseAudio();
     }
-    Mix_Quit();
-    SDL_Quit();
+    if (!Sdl().isOpen) return;
+    Sdl().Mix_Quit();
+    Sdl().SDL_Quit();
   }
 
   bool isOpen() const { return open_; }
@@ -52,37 +89,37 @@ class Mixer {
     music_.reset();
     musicFile_ = file;
     musicSource_ = source;
-    music_.reset(Mix_LoadMUS_RW(Stream(musicFile_), /*freesrc=*/1));
+    music_.reset(Sdl().Mix_LoadMUS_RW(Stream(musicFile_), /*freesrc=*/1));
     if (!music_) return;
-    Mix_VolumeMusic(level);
-    Mix_PlayMusic(music_.get(), loop ? -1 : 1);
+    Sdl().Mix_VolumeMusic(level);
+    Sdl().Mix_PlayMusic(music_.get(), loop ? -1 : 1);
   }
 
   void DecodeEffect(const QUrl& clip, const QByteArray& file) {
-    effects_.insert(clip, Mix_LoadWAV_RW(Stream(file), /*freesrc=*/1));
+    effects_.insert(clip, Sdl().Mix_LoadWAV_RW(Stream(file), /*freesrc=*/1));
   }
 
   void PlayEffect(int source, const QUrl& clip, int level, bool loop) {
     Stop(source);
     Mix_Chunk* effect = effects_.value(clip);
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = Sdl().Mix_GroupAvailable(-1);
     if (!effect || channel < 0) return;
     channelSources_[channel] = source;
-    Mix_Volume(channel, level);
-    Mix_PlayChannel(channel, effect, loop ? -1 : 0);
+    Sdl().Mix_Volume(channel, level);
+    Sdl().Mix_PlayChannelTimed(channel, effect, loop ? -1 : 0, -1);
   }
 
   void SetLevel(int source, int level) {
     ForSource(
-        source, [&] { Mix_VolumeMusic(level); }, [&](int channel) { Mix_Volume(channel, level); });
+        source, [&] { Sdl().Mix_VolumeMusic(level); }, [&](int channel) { Sdl().Mix_Volume(channel, level); });
   }
-  void Pause(int source) { ForSource(source, Mix_PauseMusic, Mix_Pause); }
-  void Resume(int source) { ForSource(source, Mix_ResumeMusic, Mix_Resume); }
-  void Stop(int source) { ForSource(source, Mix_HaltMusic, Mix_HaltChannel); }
+  void Pause(int source) { ForSource(source, Sdl().Mix_PauseMusic, Sdl().Mix_Pause); }
+  void Resume(int source) { ForSource(source, Sdl().Mix_ResumeMusic, Sdl().Mix_Resume); }
+  void Stop(int source) { ForSource(source, Sdl().Mix_HaltMusic, Sdl().Mix_HaltChannel); }
 
  private:
   static SDL_RWops* Stream(const QByteArray& file) {
-    return SDL_RWFromConstMem(file.constData(), static_cast<int>(file.size()));
+    return Sdl().SDL_RWFromConstMem(file.constData(), static_cast<int>(file.size()));
   }
 
   void ForSource(int source, const std::function<void()>& onMusic, const std::function<void(int)>& onChannel) {
@@ -92,9 +129,9 @@ class Mixer {
     }
   }
 
-  bool open_;
+  bool open_ = false;
   QByteArray musicFile_;  // read while the track plays
-  std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music_{nullptr, Mix_FreeMusic};
+  std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music_{nullptr, Sdl().Mix_FreeMusic};
   int musicSource_ = 0;
   QHash<QUrl, Mix_Chunk*> effects_;
   std::array<int, kChannels> channelSources_{};
