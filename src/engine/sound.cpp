@@ -28,12 +28,30 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
 
-#define SOUND_FUNCTIONS(F)                                                                                          \
-  F(SDL_SetHint)                                                                                                    \
-  F(SDL_InitSubSystem) F(SDL_Quit) F(SDL_RWFromConstMem) F(Mix_OpenAudio) F(Mix_AllocateChannels) F(Mix_CloseAudio) \
-      F(Mix_Quit) F(Mix_LoadMUS_RW) F(Mix_FreeMusic) F(Mix_PlayMusic) F(Mix_VolumeMusic) F(Mix_PauseMusic)          \
-          F(Mix_ResumeMusic) F(Mix_HaltMusic) F(Mix_LoadWAV_RW) F(Mix_FreeChunk) F(Mix_GroupAvailable)              \
-              F(Mix_PlayChannelTimed) F(Mix_Volume) F(Mix_Pause) F(Mix_Resume) F(Mix_HaltChannel)
+#define SOUND_FUNCTIONS(F) \
+  F(SDL_SetHint)           \
+  F(SDL_InitSubSystem)     \
+  F(SDL_Quit)              \
+  F(SDL_RWFromConstMem)    \
+  F(Mix_OpenAudio)         \
+  F(Mix_AllocateChannels)  \
+  F(Mix_CloseAudio)        \
+  F(Mix_Quit)              \
+  F(Mix_LoadMUS_RW)        \
+  F(Mix_FreeMusic)         \
+  F(Mix_PlayMusic)         \
+  F(Mix_VolumeMusic)       \
+  F(Mix_PauseMusic)        \
+  F(Mix_ResumeMusic)       \
+  F(Mix_HaltMusic)         \
+  F(Mix_LoadWAV_RW)        \
+  F(Mix_FreeChunk)         \
+  F(Mix_GroupAvailable)    \
+  F(Mix_PlayChannelTimed)  \
+  F(Mix_Volume)            \
+  F(Mix_Pause)             \
+  F(Mix_Resume)            \
+  F(Mix_HaltChannel)
 
 // SDL and its mixer, opened by the sound thread with the first sound. Linked to the program, they and their many
 // codecs would lengthen every start. Without them the game is silent.
