@@ -143,18 +143,51 @@ TEST_F(References, TheRowsThatTheCodeNamesExist) {
   });
 }
 
-TEST_F(References, EveryTextExistsInThreeLanguagesWithTheSamePlaceholders) {
-  for (const Texts* texts :
-       {&all._FixContentTable, &all._UIContentTable, &all._MessageContentTable, &all._PostContentTable,
-        &all._AccountContentTable, &all._HashtagContentTable, &all._BattleEventContentTable,
-        &all._BattleCommentContentTable, &all._PushNotificationContentTable, &all._PlayerSkillContentTable,
-        &all._RuneSupportContentTable, &all._ItemContentTable, &all._EquipmentContentTable, &all._CommidityContentTable,
-        &all._BattleStateContentTable, &all._StoryContentTable, &all._DailyQuestContentTable}) {
-    ForEach("Text", *texts, [](const ContentData& row) {
+// What a text's languages must share: the values it fills in, its markup and its lines.
+struct TextShape {
+  std::set<QString> placeholders;
+  std::multiset<QString> tags;
+  qsizetype lines;
+
+  explicit TextShape(const QString& text) : placeholders(Placeholders(text)), lines(text.count('\n')) {
+    static const QRegularExpression tag(R"(</?(?:color|size|b)\b[^>]*>)",
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (const auto& match : tag.globalMatch(text)) tags.insert(match.captured().toLower());
+  }
+  bool operator==(const TextShape&) const = default;
+};
+
+TEST_F(References, EveryTextSaysTheSameInThreeLanguagesWithTheSamePlaceholdersTagsAndLines) {
+  const std::pair<const char*, const Texts*> tables[] = {
+      {"FixContent", &all._FixContentTable},
+      {"UIContent", &all._UIContentTable},
+      {"MessageContent", &all._MessageContentTable},
+      {"PostContent", &all._PostContentTable},
+      {"AccountContent", &all._AccountContentTable},
+      {"HashtagContent", &all._HashtagContentTable},
+      {"BattleEventContent", &all._BattleEventContentTable},
+      {"BattleComment", &all._BattleCommentContentTable},
+      {"PushNotificationContent", &all._PushNotificationContentTable},
+      {"PlayerSkillContent", &all._PlayerSkillContentTable},
+      {"RuneSupportContent", &all._RuneSupportContentTable},
+      {"ItemContent", &all._ItemContentTable},
+      {"EquipmentContent", &all._EquipmentContentTable},
+      {"CommodityContent", &all._CommidityContentTable},
+      {"BattleStateContent", &all._BattleStateContentTable},
+      {"StoryContent", &all._StoryContentTable},
+      {"DailyQuestContent", &all._DailyQuestContentTable},
+  };
+  for (const auto& [name, texts] : tables) {
+    ForEach(name, *texts, [](const ContentData& row) {
       const QString english = row.Text(SystemLanguage::English);
+      const TextShape shape(english);
       for (SystemLanguage language : kLanguages) {
-        EXPECT_FALSE(row.Text(language).isEmpty()) << english.toStdString();
-        EXPECT_EQ(Placeholders(row.Text(language)), Placeholders(english)) << english.toStdString();
+        const QString text = row.Text(language);
+        EXPECT_FALSE(text.isEmpty()) << english.toStdString();
+        const TextShape other(text);
+        EXPECT_EQ(other.placeholders, shape.placeholders) << text.toStdString();
+        EXPECT_EQ(other.tags, shape.tags) << text.toStdString();
+        EXPECT_EQ(other.lines, shape.lines) << text.toStdString();
       }
     });
   }
