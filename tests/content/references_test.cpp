@@ -150,11 +150,9 @@ struct TextShape {
   qsizetype lines;
 
   explicit TextShape(const QString& text) : placeholders(Placeholders(text)), lines(text.count('\n')) {
-    static const QRegularExpression tag(R"(</?(?:color|size|b)\b[^>]*>)",
-                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(R"(</?(?:color|size|b)\b[^>]*>)", QRegularExpression::CaseInsensitiveOption);
     for (const auto& match : tag.globalMatch(text)) tags.insert(match.captured().toLower());
   }
-  bool operator==(const TextShape&) const = default;
 };
 
 TEST_F(References, EveryTextSaysTheSameInThreeLanguagesWithTheSamePlaceholdersTagsAndLines) {
