@@ -32,6 +32,7 @@ void UIControllerBasic::SwitchUIState(bool IsShow) {
     // One closed beneath another leaves the stack too: hidden there, it would take a back key and show nothing.
     screens.RemoveFromStack(this);
     SetActive(false);
+    if (uiType == Normal || uiType == StackedNormal) screens.ServeTopPage();
     return;
   }
   switch (uiType) {
