@@ -19,6 +19,20 @@ class HomePageTest : public test::ScreenTest {
   }
 
   static screens::UIHomePage& Bar() { return screens::HomePage(); }
+
+  // A banner that leads to that target, tapped.
+  void TapBanner(PushNotifType type, int target) {
+    tables::PushNotificationData& row = tables::Tables()._PushNotificationTable.begin()->second;
+    tables::Tables()._PushNotificationContentTable.at(row.ContentID).textDic[Player().CurrentLanguage()] = "News!";
+    row.Type = type;
+    row.ActionRef = target;
+    row.AdditionalRef = 10002;
+    row.DelayTime = 0;
+    Player().InsertPushNotification(row.Id);
+    ASSERT_TRUE(WaitFor("OnClickBanner", 3));
+    Do("tap OnClickBanner");
+    Wait(1);
+  }
 };
 
 TEST_F(HomePageTest, AClosedTabStillTakesTheSelectionAndItsDotComesBack) {
@@ -94,21 +108,7 @@ TEST_F(HomePageTest, ThePageBelowGetsItsBarBackWhenAPageOverItCloses) {
   Do("clock 2022-02-01T10:00:00");  // the New Year event runs
   Record().isDownloadAsset = true;
   Record().newYearEventData.IsNewYearOpened = true;
-  Record().PushNotificationList.clear();
-  tables::PushNotificationData& row = tables::Tables()._PushNotificationTable.begin()->second;
-  tables::Tables()._PushNotificationContentTable.at(row.ContentID).textDic[Player().CurrentLanguage()] = "News!";
-  const auto banner = [&](PushNotifType type, int target) {
-    return [&row, type, target, this] {
-      row.Type = type;
-      row.ActionRef = target;
-      row.AdditionalRef = 10002;
-      row.DelayTime = 0;
-      Player().InsertPushNotification(row.Id);
-      ASSERT_TRUE(WaitFor("OnClickBanner", 3));
-      Do("tap OnClickBanner");
-      Wait(1);
-    };
-  };
+  const auto banner = [this](PushNotifType type, int target) { return [=, this] { TapBanner(type, target); }; };
   const auto taps = [this](std::vector<QString> controls) {
     return [this, controls] {
       for (const QString& control : controls) Tap(control);
@@ -148,6 +148,18 @@ TEST_F(HomePageTest, ThePageBelowGetsItsBarBackWhenAPageOverItCloses) {
       Tap("OnClickNews");
     }
   }
+}
+
+TEST_F(HomePageTest, TheMenusPagesSelectNoTabHoweverTheyAreReached) {
+  Tap("OnClickStore");
+  Do("back");
+  ASSERT_EQ(TopPage(), "Menu");
+  EXPECT_EQ(Bar().SelectedTab.value(), "Menu");
+
+  Tap("OnClickLiveStream");
+  TapBanner(PushNotifType::Item, 6);
+  ASSERT_EQ(TopPage(), "ItemBag");
+  EXPECT_EQ(Bar().SelectedTab.value(), "Menu");
 }
 
 }  // namespace
