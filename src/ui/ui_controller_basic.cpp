@@ -22,6 +22,8 @@ void UIControllerBasic::Close() {
   if (uiType == StackedNormal) {
     if (Screens().CheckCurrentUI() == this) Screens().RemoveFromStack();
     Screens().ModifyPreviousUI(true);
+    // The page below is uncovered while this one still slides away.
+    Screens().ServeTopPage();
   }
   PlayUIAnimation(false);
 }
