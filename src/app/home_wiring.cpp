@@ -69,15 +69,23 @@ void HomeScreens::ShowHint(flow::Hint hint) {
 
 void HomeBar::Serve(const ui::UIControllerBasic& page) {
   using screens::HomePageState;
-  constexpr std::pair<UITAG, UITAG> kTabs[] = {
-      {UITAG::Newsfeed, UITAG::Newsfeed},         {UITAG::MessageList, UITAG::Message},
-      {UITAG::StageSelect, UITAG::LiveStreaming}, {UITAG::CardDeck, UITAG::CardDeck},
-      {UITAG::HeroInfo, UITAG::HeroInfo},         {UITAG::StorePage, UITAG::StorePage}};
+  // The menu's own pages select no tab, as the menu button does.
+  constexpr std::pair<UITAG, UITAG> kTabs[] = {{UITAG::Newsfeed, UITAG::Newsfeed},
+                                               {UITAG::MessageList, UITAG::Message},
+                                               {UITAG::StageSelect, UITAG::LiveStreaming},
+                                               {UITAG::CardDeck, UITAG::CardDeck},
+                                               {UITAG::HeroInfo, UITAG::HeroInfo},
+                                               {UITAG::StorePage, UITAG::StorePage},
+                                               {UITAG::Menu, UITAG::Menu},
+                                               {UITAG::ItemBag, UITAG::Menu},
+                                               {UITAG::Blacksmith, UITAG::Menu},
+                                               {UITAG::Setting, UITAG::Menu},
+                                               {UITAG::NotificationPage, UITAG::NotificationPage}};
   screens::UIHomePage& home = screens::HomePage();
   home.SetHomePageState(page.uiTag == UITAG::StageSelect ? HomePageState::StageSelect
                         : page.uiTag == UITAG::HeroInfo  ? HomePageState::HeroInfo
                                                          : HomePageState::Normal);
-  // A banner, a hint or the back key may lead to the page of a tab.
+  // A banner, a hint or the back key may lead to a page without its tab being tapped.
   for (const auto& [served, button] : kTabs) {
     if (page.uiTag == served) home.SwitchButton(button);
   }

@@ -22,6 +22,8 @@ void UIControllerBasic::Close() {
   if (uiType == StackedNormal) {
     if (Screens().CheckCurrentUI() == this) Screens().RemoveFromStack();
     Screens().ModifyPreviousUI(true);
+    // The page below is uncovered while this one still slides away.
+    Screens().ServeTopPage();
   }
   PlayUIAnimation(false);
 }
@@ -32,6 +34,7 @@ void UIControllerBasic::SwitchUIState(bool IsShow) {
     // One closed beneath another leaves the stack too: hidden there, it would take a back key and show nothing.
     screens.RemoveFromStack(this);
     SetActive(false);
+    if (uiType == Normal || uiType == StackedNormal) screens.ServeTopPage();
     return;
   }
   switch (uiType) {

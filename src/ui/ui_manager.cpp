@@ -1,6 +1,7 @@
 #include "ui/ui_manager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/player/player_controller.h"
 #include "core/record/save_system.h"
@@ -97,6 +98,13 @@ void UIManager::CheckHomePageState(const UIControllerBasic& controller) {
   if (controller.uiType == UIControllerBasic::Normal || controller.uiType == UIControllerBasic::StackedNormal) {
     HomeBar::Get().Serve(controller);
   }
+}
+
+void UIManager::ServeTopPage() {
+  const auto served = std::ranges::find_if(UIStack | std::views::reverse, [](const UIControllerBasic* page) {
+    return page->uiType == UIControllerBasic::Normal || page->uiType == UIControllerBasic::StackedNormal;
+  });
+  if (served != UIStack.rend()) CheckHomePageState(**served);
 }
 
 void UIManager::InitScene() { CreateUIController(UITAG::HomePage).Show(); }

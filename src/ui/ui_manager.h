@@ -47,6 +47,8 @@ class UIManager : public engine::Singleton<UIManager> {
   UIControllerBasic* CheckCurrentUI() const { return UIStack.empty() ? nullptr : UIStack.back(); }
   void ModifyPreviousUI(bool isShow);
   void CheckHomePageState(const UIControllerBasic& controller);
+  // Once a page that the home bar served has left, the bar serves the page that is on top again.
+  void ServeTopPage();
 
   void InitScene();
   void RegisterDelayShowUI(UITAG uitag) { StartRoutine(DelayShowUI(uitag)); }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/player/player_controller.h"
 #include "screens/home/ui_home_page.h"
 #include "support/screen/screen_test.h"
@@ -5,7 +7,9 @@
 
 namespace {
 
+using core::Player;
 using core::Record;
+using tables::PushNotifType;
 
 class HomePageTest : public test::ScreenTest {
  protected:
@@ -15,6 +19,20 @@ class HomePageTest : public test::ScreenTest {
   }
 
   static screens::UIHomePage& Bar() { return screens::HomePage(); }
+
+  // A banner that leads to that target, tapped.
+  void TapBanner(PushNotifType type, int target) {
+    tables::PushNotificationData& row = tables::Tables()._PushNotificationTable.begin()->second;
+    tables::Tables()._PushNotificationContentTable.at(row.ContentID).textDic[Player().CurrentLanguage()] = "News!";
+    row.Type = type;
+    row.ActionRef = target;
+    row.AdditionalRef = 10002;
+    row.DelayTime = 0;
+    Player().InsertPushNotification(row.Id);
+    ASSERT_TRUE(WaitFor("OnClickBanner", 3));
+    Do("tap OnClickBanner");
+    Wait(1);
+  }
 };
 
 TEST_F(HomePageTest, AClosedTabStillTakesTheSelectionAndItsDotComesBack) {
@@ -82,6 +100,66 @@ TEST_F(HomePageTest, TheInfoButtonServesTheMapAndTheHeroAndOutlastsAPopup) {
   Do("back");
   Tap("OnClickNews");
   EXPECT_FALSE(CanTap("OnClickInfo"));
+}
+
+// Whatever opens over the map or the hero page, and whether the back key or the page's own control leaves it, the
+// bar serves the page below again: its help button, its tab and its colours.
+TEST_F(HomePageTest, ThePageBelowGetsItsBarBackWhenAPageOverItCloses) {
+  Do("clock 2022-02-01T10:00:00");  // the New Year event runs
+  Record().isDownloadAsset = true;
+  Record().newYearEventData.IsNewYearOpened = true;
+  const auto banner = [this](PushNotifType type, int target) { return [=, this] { TapBanner(type, target); }; };
+  const auto taps = [this](std::vector<QString> controls) {
+    return [this, controls] {
+      for (const QString& control : controls) Tap(control);
+      Wait(0.5);
+    };
+  };
+  const struct {
+    const char* tab;
+    std::function<void()> open;
+    const char* page;
+    const char* close;
+  } cases[] = {
+      {"OnClickLiveStream", taps({"OnClickRegion"}), "HashtagSelect", "Close"},
+      {"OnClickLiveStream", taps({"OnClickEventReward"}), "EventReward", "OnPressBackButton"},
+      {"OnClickLiveStream", taps({"OnClickDailyQuest"}), "DailyQuest", "Close"},
+      {"OnClickLiveStream", banner(PushNotifType::Battle, Record().BattleTags.front()), "HashtagSelect", "Close"},
+      {"OnClickLiveStream", banner(PushNotifType::Message, Player().GetMessageByAccount(10002)->messageJson->ID),
+       "Message", "Close"},
+      {"OnClickLiveStream", banner(PushNotifType::Post, Record().PostList.front().ID), "NewsContent", "OnClickBack"},
+      {"OnClickHeroInfo", taps({"OnClickAnalysisPanel", "OnClickLevelReward"}), "LevelReward", "OnPressBackButton"},
+      {"OnClickHeroInfo", banner(PushNotifType::Post, Record().PostList.front().ID), "NewsContent", "OnClickBack"},
+  };
+  for (const auto& [tab, open, page, close] : cases) {
+    for (const QString& leave : {QString("back"), "tap " + QString(close)}) {
+      SCOPED_TRACE(QString("%1 %2 %3").arg(tab, page, leave).toStdString());
+      Tap(tab);
+      const QString selected = Bar().SelectedTab, below = TopPage();
+      const bool dark = Bar().dark;
+      open();
+      ASSERT_EQ(TopPage(), page);
+      Do(leave);
+      Wait(1);
+      EXPECT_EQ(TopPage(), below);
+      EXPECT_TRUE(CanTap("OnClickInfo"));
+      EXPECT_EQ(Bar().SelectedTab.value(), selected);
+      EXPECT_EQ(Bar().dark.value(), dark);
+      Tap("OnClickNews");
+    }
+  }
+}
+
+TEST_F(HomePageTest, TheMenusPagesSelectNoTabHoweverTheyAreReached) {
+  Tap("OnClickStore");
+  Do("back");
+  ASSERT_EQ(TopPage(), "Menu");
+  EXPECT_EQ(Bar().SelectedTab.value(), "Menu");
+
+  Tap("OnClickLiveStream");
+  TapBanner(PushNotifType::Item, 6);
+  ASSERT_EQ(TopPage(), "ItemBag");
+  EXPECT_EQ(Bar().SelectedTab.value(), "Menu");
 }
 
 }  // namespace
