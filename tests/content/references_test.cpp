@@ -1,4 +1,5 @@
 // Follows every id, chat script and placeholder that a shipped row or the code names.
+#include <QDir>
 #include <QRegularExpression>
 #include <ranges>
 #include <set>
@@ -8,6 +9,7 @@
 #include "core/player/reward.h"
 #include "engine/enum_names.h"
 #include "engine/format.h"
+#include "engine/resources.h"
 
 namespace {
 
@@ -176,6 +178,7 @@ TEST_F(References, EveryTextSaysTheSameInThreeLanguagesWithTheSamePlaceholdersTa
       {"DailyQuestContent", &all._DailyQuestContentTable},
   };
   for (const auto& [name, texts] : tables) {
+    EXPECT_FALSE(texts->empty()) << name << " has no rows to compare";
     ForEach(name, *texts, [](const ContentData& row) {
       const QString english = row.Text(SystemLanguage::English);
       const TextShape shape(english);
@@ -188,6 +191,20 @@ TEST_F(References, EveryTextSaysTheSameInThreeLanguagesWithTheSamePlaceholdersTa
         EXPECT_EQ(other.lines, shape.lines) << text.toStdString();
       }
     });
+  }
+}
+
+// A file whose lines end in a bare line feed is a single header line to the reader, so its table loads no rows and
+// every check that walks the rows passes without looking at anything.
+TEST_F(References, EveryTableFileEndsItsLinesInCrLf) {
+  const QStringList files = QDir(engine::ResourcePath("CSV")).entryList({"*.csv"}, QDir::Files);
+  EXPECT_GT(files.size(), 40);
+  for (const QString& file : files) {
+    const QByteArray text = engine::ReadResource("CSV/" + file).value_or(QByteArray());
+    QByteArray bare = text;
+    bare.replace("\r\n", "");
+    EXPECT_FALSE(bare.contains('\n') || bare.contains('\r')) << file.toStdString() << " has a bare line break";
+    EXPECT_FALSE(text.endsWith('\n')) << file.toStdString() << " ends with an empty row";
   }
 }
 
@@ -365,6 +382,18 @@ TEST_F(References, GoodsAndRewardsExist) {
     HasGoods(row.FirstType, row.FirstTargetID);
     HasGoods(row.SecondType, row.SecondTargetID);
   });
+}
+
+// The level reward page offers the rewards of levels 1 to 51 alone: one further on could never be claimed, and the
+// hero tab's red dot would stay lit for good.
+TEST_F(References, AHeroOfTheHighestLevelWhoClaimsThePageHasNoLevelRewardLeft) {
+  constexpr int kLastLevelOnThePage = 51;
+  core::Record().playerCharacter.Level = core::GlobalDefine::MaxCharacterLevel;
+  for (int level = 1; level <= kLastLevelOnThePage; ++level) {
+    core::Player().GetLevelGeneralReward(all._PlayerExpTable.at(level));
+    core::Player().GetLevelVIPReward(all._PlayerExpTable.at(level));
+  }
+  EXPECT_FALSE(core::Player().IsLevelRewardReady());
 }
 
 TEST_F(References, TheShopStillFillsOnceTheUniqueGoodsAreSold) {
