@@ -74,9 +74,12 @@ class UIStageSelect : public ui::UIControllerBasic {
   void Toggle(std::initializer_list<tables::LevelType> types);
   void UpdateFilterTag();
   void ShowTutorial();
+  // Whether the map shows a button of that kind; then it is brought to the middle of the view at once.
+  bool BringIntoView(tables::LevelType kind);
   engine::Routine MoveTo(qreal goal, float seconds);
 
   engine::OrderedMap<tables::LevelType, bool> FilterTags;
+  engine::RoutineId glide_ = 0;
 };
 
 }  // namespace screens
