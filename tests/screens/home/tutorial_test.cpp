@@ -141,6 +141,29 @@ TEST_F(TutorialTest, TheWeeklyRingLiesOnItsPinInEveryWeekWithTheMapLeftAtTheFore
   EXPECT_EQ(regions.size(), 5);
 }
 
+TEST_F(TutorialTest, TheWeeklyGuideWaitsUntilTheFilterLetsItsPinOntoTheMap) {
+  StartAtHome();
+  Tap("OnClickLiveStream");
+  Tap("OnClickFilter");
+  Tap("OnClickFilterWeekly");
+  Tap("OnClickFilterClose#1");
+  Tap("OnClickNews");
+  core::Player().InvokeSpecial(8);
+  Record().Newbie_Mission = false;
+  Tap("OnClickLiveStream");
+  Wait(1);
+  EXPECT_FALSE(IsShown("Newbie_WeeklyMission"));
+  EXPECT_FALSE(Record().Newbie_Mission);
+
+  Tap("OnClickFilter");
+  Tap("OnClickFilterAll");
+  Tap("OnClickFilterClose#1");
+  Tap("OnClickNews");
+  Tap("OnClickLiveStream");
+  ASSERT_TRUE(WaitFor("NextStep"));
+  ExpectRingOn("WeeklyPin");
+}
+
 // The guide lights the tab bar, which a story or a chat covers.
 TEST_F(TutorialTest, TheFirstTouchGuideWaitsForAPageOverTheFeedToClose) {
   const std::function<void()> openers[] = {[this] { Tap("OnClickItem"); },
