@@ -79,7 +79,7 @@ void UIStageSelect::Show() {
 // the map, for it tells the player to look there.
 void UIStageSelect::ShowTutorial() {
   if (!std::exchange(Record().Newbie_Map, true)) {
-    BringIntoView(LevelType::STORY);
+    BringIntoView(std::nullopt);
     return ui::Page(UITAG::Newbie_Map).Show();
   }
   if (Record().Newbie_Mission || !BringIntoView(LevelType::WEEKLYMISSION)) return;
@@ -87,8 +87,10 @@ void UIStageSelect::ShowTutorial() {
   ui::Page(UITAG::Newbie_WeeklyMission).Show();
 }
 
-bool UIStageSelect::BringIntoView(LevelType kind) {
-  const auto open = [kind](const RegionButton& button) { return button.levelType == int(kind) && !button.locked; };
+bool UIStageSelect::BringIntoView(std::optional<LevelType> kind) {
+  const auto open = [kind](const RegionButton& button) {
+    return !button.locked && (!kind || button.levelType == int(*kind));
+  };
   const auto button = std::ranges::find_if(Buttons, open);
   if (button == Buttons.end()) return false;
   StopRoutine(glide_);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QVariantList>
+#include <optional>
 #include <vector>
 
 #include "engine/ordered_map.h"
@@ -74,8 +75,9 @@ class UIStageSelect : public ui::UIControllerBasic {
   void Toggle(std::initializer_list<tables::LevelType> types);
   void UpdateFilterTag();
   void ShowTutorial();
-  // Whether the map shows a button of that kind; then it is brought to the middle of the view at once.
-  bool BringIntoView(tables::LevelType kind);
+  // Whether the map shows an open button, of that kind when one is given; then the first is brought to the middle of
+  // the view at once.
+  bool BringIntoView(std::optional<tables::LevelType> kind);
   engine::Routine MoveTo(qreal goal, float seconds);
 
   engine::OrderedMap<tables::LevelType, bool> FilterTags;

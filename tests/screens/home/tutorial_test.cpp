@@ -141,6 +141,17 @@ TEST_F(TutorialTest, TheWeeklyRingLiesOnItsPinInEveryWeekWithTheMapLeftAtTheFore
   EXPECT_EQ(regions.size(), 5);
 }
 
+// The map would glide to the newest story, far from the first pin.
+TEST_F(TutorialTest, TheMapRingLiesOnThePinItNames) {
+  StartAtHome();
+  Record().Newbie_Map = false;
+  Record().BattleTags = {10001, 10007};
+  Tap("OnClickLiveStream");
+  ASSERT_TRUE(WaitFor("NextStep"));
+  Wait(1);
+  ExpectRingOn("OnClickRegion");
+}
+
 TEST_F(TutorialTest, TheWeeklyGuideWaitsUntilTheFilterLetsItsPinOntoTheMap) {
   StartAtHome();
   Tap("OnClickLiveStream");
