@@ -1,25 +1,69 @@
 #include "screens/home/spotlight.h"
 
+#include <algorithm>
+
 #include "engine/view/window.h"
+#include "ui/ui_controller_basic.h"
 
 namespace screens {
+namespace {
+
+const QQuickItem* PageOf(const QQuickItem* item) {
+  while (item && !qobject_cast<const ui::UIControllerBasic*>(item)) item = item->parentItem();
+  return item;
+}
+
+// A MouseArea has an `enabled` of its own, which the item knows nothing of.
+bool TakesTaps(const QQuickItem& item) {
+  return item.acceptedMouseButtons() & Qt::LeftButton && item.property("enabled").toBool();
+}
+
+// The item that a tap at `point` of the scene would reach, with `skipped` and its children left out.
+const QQuickItem* TopAt(const QQuickItem& item, QPointF point, const QQuickItem* skipped) {
+  if (&item == skipped || !item.isVisible() || !item.isEnabled() || item.opacity() == 0) return nullptr;
+  const bool inside = item.contains(item.mapFromScene(point));
+  if (item.clip() && !inside) return nullptr;
+  QList<QQuickItem*> children = item.childItems();
+  std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  for (auto child = children.crbegin(); child != children.crend(); ++child) {
+    if (const QQuickItem* top = TopAt(**child, point, skipped)) return top;
+  }
+  return inside && TakesTaps(item) ? &item : nullptr;
+}
+
+}  // namespace
 
 TEMPLATE_TYPE(Spotlight);
 
 void Spotlight::Update() {
   QRectF area;
   Gather(*view::Window::Get().Canvas(), target.value().split(',', Qt::SkipEmptyParts), area);
-  Area = area & boundingRect();
+  Area = area;
 }
 
+// A target counts when the player can see and reach its middle; the ring goes round what of it is in sight.
 void Spotlight::Gather(const QQuickItem& item, const QStringList& names, QRectF& area) const {
   if (!item.isVisible() || (firstOnly && !area.isEmpty())) return;
   if (names.contains(item.objectName())) {
-    const QRectF box = mapRectFromItem(&item, {QPointF(), item.size()});
-    if (contains(box.center())) area |= box;
+    const QRectF seen = VisiblePart(item);
+    const QPointF middle = mapRectFromItem(&item, item.boundingRect()).center();
+    if (seen.contains(middle) && !IsCovered(item, middle)) area |= seen;
     return;
   }
   for (const QQuickItem* child : item.childItems()) Gather(*child, names, area);
+}
+
+QRectF Spotlight::VisiblePart(const QQuickItem& item) const {
+  QRectF seen = mapRectFromItem(&item, item.boundingRect()) & boundingRect();
+  for (const QQuickItem* outer = item.parentItem(); outer && !seen.isEmpty(); outer = outer->parentItem()) {
+    if (outer->clip()) seen &= mapRectFromItem(outer, outer->boundingRect());
+  }
+  return seen;
+}
+
+bool Spotlight::IsCovered(const QQuickItem& item, QPointF point) const {
+  const QQuickItem* top = TopAt(*view::Window::Get().Canvas(), mapToScene(point), PageOf(this));
+  return top && PageOf(top) != PageOf(&item);
 }
 
 }  // namespace screens

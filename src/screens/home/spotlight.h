@@ -13,7 +13,7 @@ class Spotlight : public view::Element {
   PAGE_STATE(QString, target)
   // Only the first item of that name, in place of all of them.
   PAGE_STATE(bool, firstOnly)
-  // The box round the target; empty while none is on screen.
+  // The box round the part of the target that the player sees; empty while none is on screen.
   PAGE_STATE(QRectF, Area)
 
  protected:
@@ -22,6 +22,10 @@ class Spotlight : public view::Element {
 
  private:
   void Gather(const QQuickItem& item, const QStringList& names, QRectF& area) const;
+  // What of `item` its scroll views and the screen leave in sight, in this item's coordinates.
+  QRectF VisiblePart(const QQuickItem& item) const;
+  // Whether a page other than the target's own lies over that point of it.
+  bool IsCovered(const QQuickItem& item, QPointF point) const;
 };
 
 }  // namespace screens

@@ -75,12 +75,27 @@ void UIStageSelect::Show() {
   ShowTutorial();
 }
 
+// A tutorial's pin is in view before its ring is placed. The weekly one waits until the filter lets its pin onto
+// the map, for it tells the player to look there.
 void UIStageSelect::ShowTutorial() {
-  if (!std::exchange(Record().Newbie_Map, true)) return ui::Page(UITAG::Newbie_Map).Show();
-  if (Record().Newbie_Mission) return;
-  if (std::ranges::count(OpenLevels(), LevelType::WEEKLYMISSION, &LevelTableData::Type) == 0) return;
+  if (!std::exchange(Record().Newbie_Map, true)) {
+    BringIntoView(std::nullopt);
+    return ui::Page(UITAG::Newbie_Map).Show();
+  }
+  if (Record().Newbie_Mission || !BringIntoView(LevelType::WEEKLYMISSION)) return;
   Record().Newbie_Mission = true;
   ui::Page(UITAG::Newbie_WeeklyMission).Show();
+}
+
+bool UIStageSelect::BringIntoView(std::optional<LevelType> kind) {
+  const auto open = [kind](const RegionButton& button) {
+    return !button.locked && (!kind || button.levelType == int(*kind));
+  };
+  const auto button = std::ranges::find_if(Buttons, open);
+  if (button == Buttons.end()) return false;
+  StopRoutine(glide_);
+  scrollRequested(regionSpots.value().value(button->region).toPointF().y());
+  return true;
 }
 
 void UIStageSelect::OnPressBackButton() {
@@ -110,7 +125,7 @@ void UIStageSelect::ShowAvailableLabel() {
 
   if (newestStory == 0) return;
   const qreal goal = regionSpots.value().value(newestStory).toPointF().y();
-  if (std::abs(goal - viewCentre) > kNearby) StartRoutine(MoveTo(goal, 0.6f));
+  if (std::abs(goal - viewCentre) > kNearby) glide_ = StartRoutine(MoveTo(goal, 0.6f));
 }
 
 engine::Routine UIStageSelect::MoveTo(qreal goal, float seconds) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QVariantList>
+#include <optional>
 #include <vector>
 
 #include "engine/ordered_map.h"
@@ -74,9 +75,13 @@ class UIStageSelect : public ui::UIControllerBasic {
   void Toggle(std::initializer_list<tables::LevelType> types);
   void UpdateFilterTag();
   void ShowTutorial();
+  // Whether the map shows an open button, of that kind when one is given; then the first is brought to the middle of
+  // the view at once.
+  bool BringIntoView(std::optional<tables::LevelType> kind);
   engine::Routine MoveTo(qreal goal, float seconds);
 
   engine::OrderedMap<tables::LevelType, bool> FilterTags;
+  engine::RoutineId glide_ = 0;
 };
 
 }  // namespace screens

@@ -36,15 +36,21 @@ void UINewsfeed::Show() {
 void UINewsfeed::ShowDueGuide() {
   core::GameData& record = Record();
   if (!std::exchange(record.Newbie_FirstTouch, true)) {
-    After(2, [] {
-      platform::LogEvent(platform::kEventTutorialBegin);
-      ui::Page(ui::UITAG::Newbie_FirstTouch).Show();
-    });
+    StartRoutine(ShowFirstTouchGuide());
   } else if (!record.Newbie_Rating &&
              std::ranges::find_first_of(record.BattleTags, kRatingLevels) != record.BattleTags.end()) {
     record.Newbie_Rating = true;
     ui::Page(ui::UITAG::Newbie_Rating).Show();
   }
+}
+
+// The guide lights the tab bar, which a post or chat opened over the feed covers: it waits for the feed to be on
+// top again.
+engine::Routine UINewsfeed::ShowFirstTouchGuide() {
+  co_await engine::Seconds{2};
+  while (ui::Screens().CheckCurrentUI() != this) co_await engine::NextFrame{};
+  platform::LogEvent(platform::kEventTutorialBegin);
+  ui::Page(ui::UITAG::Newbie_FirstTouch).Show();
 }
 
 void UINewsfeed::OnPressBackButton() { engine::Quit(); }

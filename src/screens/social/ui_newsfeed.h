@@ -42,6 +42,7 @@ class UINewsfeed : public ui::UIControllerBasic {
   void ResetScroll(bool isSamePage);
   engine::Routine SlideAnimation();
   void ShowDueGuide();
+  engine::Routine ShowFirstTouchGuide();
 
   std::vector<UINewsfeed_Post*> PostList;
   int clickedPostID = 0;

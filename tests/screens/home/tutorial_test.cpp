@@ -1,10 +1,14 @@
+#include <set>
+
 #include "core/player/player_controller.h"
 #include "drive/commands.h"
 #include "drive/screen_reader.h"
+#include "engine/clock.h"
 #include "flow/game_controller.h"
 #include "screens/home/spotlight.h"
 #include "screens/home/ui_card_deck.h"
 #include "screens/home/ui_hero_info.h"
+#include "screens/social/ui_message.h"
 #include "support/screen/screen_test.h"
 #include "ui/ui_manager.h"
 
@@ -34,6 +38,41 @@ class TutorialTest : public test::ScreenTest {
   }
 
   static UIHeroInfo::PanelState HeroPanel() { return ui::Page<UIHeroInfo>(UITAG::HeroInfo).Panel; }
+
+  // The step on screen that points at `name`.
+  static const screens::Spotlight* StepOn(const QString& name) {
+    for (QQuickItem* item : drive::VisibleItems()) {
+      const auto* step = qobject_cast<screens::Spotlight*>(item);
+      if (step && step->target.value() == name) return step;
+    }
+    return nullptr;
+  }
+
+  static void ExpectLit(const QString& name, bool lit) {
+    const screens::Spotlight* step = StepOn(name);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->Area.value().isEmpty(), !lit);
+  }
+
+  // The ring goes round the first `name`, and all of it lies inside the view that scrolls it.
+  static void ExpectRingOn(const QString& name) {
+    const screens::Spotlight* step = StepOn(name);
+    const std::vector<QQuickItem*> items = drive::VisibleItems();
+    const auto target = std::ranges::find(items, name, &QObject::objectName);
+    ASSERT_TRUE(step);
+    ASSERT_NE(target, items.end());
+    QQuickItem* view = (*target)->parentItem();
+    while (view && !view->inherits("QQuickFlickable")) view = view->parentItem();
+    ASSERT_TRUE(view);
+    const QRectF box = step->mapRectFromItem(*target, (*target)->boundingRect());
+    const QRectF seen = step->mapRectFromItem(view, view->boundingRect());
+    EXPECT_TRUE(seen.contains(box)) << "the view shows " << seen.y() << " to " << seen.bottom() << ", the target is at "
+                                    << box.y() << " to " << box.bottom();
+    const QRectF ring = step->Area;
+    EXPECT_LT(
+        (ring.topLeft() - box.topLeft()).manhattanLength() + (ring.bottomRight() - box.bottomRight()).manhattanLength(),
+        1);
+  }
 };
 
 TEST_F(TutorialTest, ANewPlayerIsShownTheRealControlsAndTheBattleWaits) {
@@ -76,6 +115,103 @@ TEST_F(TutorialTest, TheLaterTutorialsFindTheirControls) {
   Follow("Newbie_WeeklyMission");
   Tap("OnClickRegion");
   Follow("Newbie_Item");
+}
+
+// The map stays where the newest story left it, and the weekly pin moves round the map from week to week.
+TEST_F(TutorialTest, TheWeeklyRingLiesOnItsPinInEveryWeekWithTheMapLeftAtTheForest) {
+  StartAtHome();
+  std::set<tables::BattleRegionType> regions;
+  for (const char* day : {"2022-02-01", "2022-02-08", "2022-02-15", "2022-02-22", "2022-03-01"}) {
+    SCOPED_TRACE(day);
+    engine::SetNow(QDateTime::fromString(QString(day) + "T10:00:00", Qt::ISODate));
+    Record().BattleTags = {10003};
+    Tap("OnClickLiveStream");
+    Wait(1);
+    Tap("OnClickNews");
+    Record().Newbie_Mission = false;
+    core::Player().InvokeSpecial(8);  // opens this week's weekly mission
+    regions.insert(tables::Tables()._LevelTable[Record().BattleTags.back()].RegionType);
+    Tap("OnClickLiveStream");
+    ASSERT_TRUE(WaitFor("NextStep"));
+    Wait(1);
+    ExpectRingOn("WeeklyPin");
+    Tap("Close");
+    Tap("OnClickNews");
+  }
+  EXPECT_EQ(regions.size(), 5);
+}
+
+// The map would glide to the newest story, far from the first pin.
+TEST_F(TutorialTest, TheMapRingLiesOnThePinItNames) {
+  StartAtHome();
+  Record().Newbie_Map = false;
+  Record().BattleTags = {10001, 10007};
+  Tap("OnClickLiveStream");
+  ASSERT_TRUE(WaitFor("NextStep"));
+  Wait(1);
+  ExpectRingOn("OnClickRegion");
+}
+
+TEST_F(TutorialTest, TheWeeklyGuideWaitsUntilTheFilterLetsItsPinOntoTheMap) {
+  StartAtHome();
+  Tap("OnClickLiveStream");
+  Tap("OnClickFilter");
+  Tap("OnClickFilterWeekly");
+  Tap("OnClickFilterClose#1");
+  Tap("OnClickNews");
+  core::Player().InvokeSpecial(8);
+  Record().Newbie_Mission = false;
+  Tap("OnClickLiveStream");
+  Wait(1);
+  EXPECT_FALSE(IsShown("Newbie_WeeklyMission"));
+  EXPECT_FALSE(Record().Newbie_Mission);
+
+  Tap("OnClickFilter");
+  Tap("OnClickFilterAll");
+  Tap("OnClickFilterClose#1");
+  Tap("OnClickNews");
+  Tap("OnClickLiveStream");
+  ASSERT_TRUE(WaitFor("NextStep"));
+  ExpectRingOn("WeeklyPin");
+}
+
+// The guide lights the tab bar, which a story or a chat covers.
+TEST_F(TutorialTest, TheFirstTouchGuideWaitsForAPageOverTheFeedToClose) {
+  const std::function<void()> openers[] = {[this] { Tap("OnClickItem"); },
+                                           [] {
+                                             auto& chat = ui::Page<screens::UIMessage>(UITAG::Message);
+                                             chat.Show();
+                                             chat.SetTalk(core::Player().GetMessageByAccount(10002));
+                                           }};
+  StartAtHome();
+  for (const auto& open : openers) {
+    SCOPED_TRACE(&open - openers);
+    Record().Newbie_FirstTouch = false;
+    Tap("OnClickNews");
+    open();
+    Wait(4);
+    EXPECT_FALSE(IsShown("Newbie_FirstTouch"));
+    Do("back");
+    Follow("Newbie_FirstTouch");
+  }
+}
+
+// A banner can be tapped over a guide, and its chat covers the tab bar.
+TEST_F(TutorialTest, ARingLeavesATargetThatAPageCoversUntilThePageCloses) {
+  StartAtHome();
+  Record().Newbie_FirstTouch = false;
+  Tap("OnClickNews");
+  ASSERT_TRUE(WaitFor("NextStep"));
+  Tap("NextStep");
+  ExpectLit("OnClickMessage", true);
+  auto& chat = ui::Page<screens::UIMessage>(UITAG::Message);
+  chat.Show();
+  chat.SetTalk(core::Player().GetMessageByAccount(10002));
+  Wait(1);
+  ExpectLit("OnClickMessage", false);
+  chat.Close();
+  Wait(1);
+  ExpectLit("OnClickMessage", true);
 }
 
 TEST_F(TutorialTest, TheDeckAndHeroGuidesWorkTheirPages) {
