@@ -20,7 +20,7 @@ TEMPLATE_TYPE(UILevelReward);
 
 void UILevelReward::Show() {
   UIControllerBasic::Show();
-  Subscribers = engine::FormatNumber(Record().GetSubscriberCountByType(tables::SubscriberType::Total), u"N0");
+  Subscribers = QString::number(Record().GetSubscriberCountByType(tables::SubscriberType::Total));
   UpdateUI();
 }
 
