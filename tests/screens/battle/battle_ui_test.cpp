@@ -306,6 +306,8 @@ TEST_F(BattleUITest, TheEnemyWidgetWritesItsNumbers) {
   EXPECT_FLOAT_EQ(widget.EnemyCountDownBar, 0.75f);
   widget.UpdateEnemyCountDown(-1, 12);
   EXPECT_TRUE(Shows("0.45"));
+  widget.UpdateEnemyCountDown(56, 100);  // 0.15 × 56 in floats: 8.400001
+  EXPECT_EQ(widget.EnemyCountDown.value(), "8.4");
 }
 
 TEST_F(BattleUITest, TheHandOnScreenFollowsAutomaticPlay) {
