@@ -2,7 +2,6 @@
 
 #include "core/player/player_controller.h"
 #include "core/player/track_rewards.h"
-#include "engine/format.h"
 #include "screens/home/ui_hero_info.h"
 #include "ui/ui_manager.h"
 
