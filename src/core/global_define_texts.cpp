@@ -6,6 +6,7 @@
 #include "core/record/message_data.h"
 #include "engine/format.h"
 #include "engine/log.h"
+#include "engine/numbers.h"
 
 namespace core {
 namespace {
@@ -30,6 +31,54 @@ struct Wording {
 
 float Seconds(auto ticks) { return static_cast<float>(ticks) * GlobalDefine::SecondPerTick; }
 
+// The states whose value the battle takes in whole points: as HP, mana, hype, ticks or uses.
+bool CountsWholePoints(Effect type) {
+  switch (type) {
+    case Effect::Damage:
+    case Effect::Burning:
+    case Effect::DamageWhenEnding:
+    case Effect::TrueDamage:
+    case Effect::HealOverTerm:
+    case Effect::SensationBuff:
+    case Effect::AddSensationOnHit:
+    case Effect::KillGetAp:
+    case Effect::ExtraConsume:
+    case Effect::Dodge:
+    case Effect::Threaten:
+    case Effect::Humid:
+    case Effect::Chaos:
+    case Effect::Blurry:
+    case Effect::Perseverance: return true;
+    default: return false;
+  }
+}
+
+// The decimals that a state's row writes, two at most: a per-level step extrapolated in floats leaves a tail that the
+// row never wrote.
+int WrittenDecimals(const tables::BattleStateTableData& row) {
+  std::vector<float> written{row.ATKMutiplier, row.DEFMutiplier, row.INTMutiplier,
+                             row.LUKMutiplier, row.CHRMutiplier, row.HUMMutiplier};
+  for (const auto& [level, value] : row.Effect) written.push_back(value);
+  int decimals = 0;
+  for (float value : written) {
+    while (decimals < 2 &&
+           std::abs(value * std::pow(10.0, decimals) - std::round(value * std::pow(10.0, decimals))) > 1e-4)
+      ++decimals;
+  }
+  return decimals;
+}
+
+QStringView WrittenPicture(const tables::BattleStateTableData& row) {
+  static constexpr QStringView kPictures[] = {u"0", u"0.#", u"0.##"};
+  return kPictures[WrittenDecimals(row)];
+}
+
+// A state's value as the battle applies it.
+engine::FormatValue StateFigure(const tables::BattleStateTableData& row, float value) {
+  if (CountsWholePoints(row.EffectType)) return engine::Truncate(value);
+  return engine::FormatNumber(value, WrittenPicture(row));
+}
+
 // Each state of a taunt or buff gives its strength, then how long or how often it acts.
 std::vector<engine::FormatValue> StateValues(const tables::SkillTableData& skill, const Wording& wording) {
   const bool isBuff = skill.Type == tables::ActionType::Buff;
@@ -41,7 +90,12 @@ std::vector<engine::FormatValue> StateValues(const tables::SkillTableData& skill
       continue;
     }
     const BattleStateData state(*row, wording.level);
-    values.emplace_back(wording.Value([&](int level) { return std::abs(state.GetEffectValue(level)); }));
+    const bool whole = CountsWholePoints(row->EffectType);
+    const auto strength = [&](int level) {
+      const float value = std::abs(state.GetEffectValue(level));
+      return whole ? static_cast<float>(engine::Truncate(value)) : value;
+    };
+    values.emplace_back(wording.Value(strength, WrittenPicture(*row)));
 
     const Effect type = row->EffectType;
     const QStringView style = isBuff ? wording.durationStyle : QStringView();
@@ -152,7 +206,7 @@ QString GlobalDefine::GetBattleStateDescription(const BattleStateData& stateData
     case Effect::Dodge: return Format(format, lengthened, stateData.CastTimes);
     default: break;
   }
-  const float value = user.StateValue(stateData);
+  const engine::FormatValue value = StateFigure(*stateData.BSTableDataCache, user.StateValue(stateData));
   if (stateData.StateConsumeType() == tables::BattleStateConsumeType::Times)
     return Format(format, value, stateData.CastTimes);
   return Format(format, value, engine::FormatNumber(seconds, kTwoDecimals), stateData.CastTimes);

@@ -70,7 +70,12 @@ class Descriptions : public RecordTest {
          {"Id=1, EffectType=Dodge, StateConsumeType=Hybrid, TickTime=10, CastTimes=2, Effect=10|20, IntroID=1",
           "Id=2, EffectType=AttackBuff, StateConsumeType=Times, CastTimes=3, Effect=-4|-6, ATKMutiplier=1, IntroID=1",
           "Id=3, EffectType=Frozen, StateConsumeType=Tick, TickTime=20, Effect=1, IntroID=1",
-          "Id=4, EffectType=Burning, StateConsumeType=Tick, TickTime=20, Effect=7, IntroID=1"}},
+          "Id=4, EffectType=Burning, StateConsumeType=Tick, TickTime=20, Effect=7, IntroID=1",
+          "Id=5, EffectType=TrueDamage, StateConsumeType=Times, CastTimes=6, Effect=1|1.1|1.2|1.3, IntroID=1",
+          "Id=6, EffectType=HealOverTerm, StateConsumeType=Times, CastTimes=6, Effect=3|3.5|4|4.5, IntroID=1",
+          "Id=7, EffectType=ReduceDamage, StateConsumeType=Tick, TickTime=50, Effect=1|1.2|1.4|1.6, IntroID=1",
+          "Id=8, EffectType=DamageWhenEnding, StateConsumeType=Tick, TickTime=30, Effect=8|8.4|8.8|9.2, "
+          "IntroID=1"}},
         {"PlayerSkillContent", {"1,,by {0},", "2,,{0} {1} {2} {3},", "3,,{0} {1},"}},
         {"RuneSupportContent", {"1,,+{0}%,"}},
         {"BattleStateContent", {"1,,{0}/{1},"}},
@@ -110,6 +115,19 @@ TEST_F(Descriptions, ARuneShowsItsValuesAndWhatTheNextLevelAdds) {
 TEST_F(Descriptions, AStateShowsItsValueAndWhatIsLeftOfIt) {
   for (const auto& [id, text] : {std::pair{1, "11.50/2"}, {2, "-1/3"}, {3, "/4.00"}, {4, "7/3.00"}}) {
     EXPECT_EQ(BattleStateData(Tables()._BattleStateTable.at(id), 1).Description(), text);
+  }
+}
+
+// Per-level steps of a tenth drift in floats: 1.3 + 0.1 × 13 comes out as 2.599999, of which 2 HP are lost.
+TEST_F(Descriptions, AStateShowsTheValueThatItsRuleApplies) {
+  const std::tuple<int, int, const char*> cases[] = {
+      {5, 17, "2/6"},       // true damage takes whole HP
+      {6, 10, "7/6"},       // so does a heal, of 7.5
+      {8, 11, "11/4.50"},   // a delayed hit of 11.999997
+      {7, 13, "3.4/7.50"},  // a damage reduction keeps its fraction, as the table writes it
+  };
+  for (const auto& [id, level, text] : cases) {
+    EXPECT_EQ(BattleStateData(Tables()._BattleStateTable.at(id), level).Description(), text) << id;
   }
 }
 

@@ -1,5 +1,5 @@
 // How the battle screen turns the battle's events into animation, effects and floating messages.
-#include "engine/format.h"
+#include "engine/numbers.h"
 #include "screens/battle/battle_scene_manager.h"
 #include "screens/battle/battle_ui.h"
 #include "screens/battle/enemy_view.h"
@@ -27,7 +27,9 @@ void BattleUI::Present(const battle::UpdateQueueData& data) {
     case UpdateType::BattleMessage:
       for (const core::Character* target : data.Target) {
         const bool hurts = data.FloatParam != 0;
-        MessageQueue.push_back({hurts ? "HP -" + engine::ToText(data.FloatParam) : data.StringParam, target, hurts});
+        // True damage arrives as dealt; HP only ever loses whole points.
+        const QString lost = "HP -" + QString::number(engine::Truncate(data.FloatParam));
+        MessageQueue.push_back({hurts ? lost : data.StringParam, target, hurts});
       }
       break;
     case UpdateType::EnemyDead:

@@ -22,7 +22,8 @@ void UIBattle_EnemyInfo::UpdateEnemyHp(float currentHp, float MaxHP, float block
 }
 
 void UIBattle_EnemyInfo::UpdateEnemyCountDown(int currentTick, int TotalTick) {
-  if (currentTick >= 0) EnemyCountDown = engine::ToText(core::GlobalDefine::SecondPerTick * currentTick);
+  // A tick is 0.15 s, so two decimals hold every countdown; the general form would add a float tail.
+  if (currentTick >= 0) EnemyCountDown = engine::FormatNumber(core::GlobalDefine::SecondPerTick * currentTick, u"0.##");
   EnemyCountDownBar = std::min(1 - static_cast<float>(currentTick) / std::max(TotalTick, 1), kLongestBar);
 }
 

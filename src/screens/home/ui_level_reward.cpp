@@ -2,7 +2,6 @@
 
 #include "core/player/player_controller.h"
 #include "core/player/track_rewards.h"
-#include "engine/format.h"
 #include "screens/home/ui_hero_info.h"
 #include "ui/ui_manager.h"
 
@@ -20,7 +19,7 @@ TEMPLATE_TYPE(UILevelReward);
 
 void UILevelReward::Show() {
   UIControllerBasic::Show();
-  Subscribers = engine::FormatNumber(Record().GetSubscriberCountByType(tables::SubscriberType::Total), u"N0");
+  Subscribers = QString::number(Record().GetSubscriberCountByType(tables::SubscriberType::Total));
   UpdateUI();
 }
 

@@ -29,7 +29,7 @@ const std::vector<int>& Photos() { return core::GalleryManager::Get().Gallery();
 const tables::ShareStoryTableData& PhotoAt(int index) { return Tables()._ShareStoryTable.at(Photos().at(index)); }
 qint64 MillisecondsLeft() { return engine::Now().msecsTo(Record().ShareStoryEndTime); }
 
-// The page shows the sum of its stickers' bonuses, although the payout compounds them.
+// The preview shows the sum of its stickers' bonuses, although the payout compounds them.
 struct Bonus {
   float coin = 0;
   float subscriber = 0;
@@ -42,7 +42,8 @@ struct Bonus {
   }
 };
 
-QString Percent(float fraction) { return ToText(fraction * 100) + "%"; }
+// The tables write hundredths, so a percentage needs no more than two decimals; a float sum would add a tail.
+QString Percent(float fraction) { return engine::FormatNumber(fraction * 100, u"0.##") + "%"; }
 
 QString WithBonus(int amount, float bonus) {
   return ToText(amount) + (bonus > 0 ? "<color=#6FB55F>(+" + Percent(bonus) + ")</color>" : QString());
@@ -101,7 +102,7 @@ void ShareStory::SwitchPanel(ShareStoryStatus status) {
   if (status == None) return;
   const Photo& photo = Tables()._ShareStoryTable.at(Record().currentUseStory);
   ReConstructPreviousScene(photo);
-  status == Wait ? ShowWait(photo) : ShowResult(photo);
+  status == Wait ? ShowWait(photo) : ShowResult();
 }
 
 void ShareStory::ShowWait(const Photo& photo) {
@@ -113,14 +114,12 @@ void ShareStory::ShowWait(const Photo& photo) {
   Update();
 }
 
-void ShareStory::ShowResult(const Photo& photo) {
+void ShareStory::ShowResult() {
   PredictData = core::Player().PredictShareStoryResult();
-  Bonus bonus;
-  bonus.Add(Record().ShareStoryAdditionHashtag);
-  bonus.Add(Record().ShareStoryAdditionItem);
-  const auto raised = [](int base, float by) { return ToText(base + engine::Truncate(std::floor(by * base))); };
-  Subscriber = raised(photo.Subscriber, bonus.subscriber);
-  Coin = raised(photo.Coin, bonus.coin);
+  // What the claim pays.
+  const core::ShareStoryPayout payout = core::Player().GetShareStoryPayout();
+  Subscriber = ToText(payout.subscribers);
+  Coin = ToText(payout.coin);
   SetDrops(PredictData);
 }
 

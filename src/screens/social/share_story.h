@@ -84,7 +84,7 @@ class ShareStory : public ui::UIControllerBasic {
   void SwitchPanel(ShareStoryStatus status);
   void SetSharePanel(const Photo& photo);
   void ShowWait(const Photo& photo);
-  void ShowResult(const Photo& photo);
+  void ShowResult();
   // The drops that `drops` names, with their chances until they have been rolled.
   void SetDrops(const Photo& drops);
   void ReConstructPreviousScene(const Photo& photo);

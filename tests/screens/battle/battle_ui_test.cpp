@@ -149,6 +149,18 @@ TEST_F(BattleUITest, OnlyAShortTapWithEnoughManaPlaysACard) {
   EXPECT_TRUE(Shows("HP -" + QString::number(hp - Enemy(0).HP)));
 }
 
+TEST_F(BattleUITest, ATrueDamageTickShowsTheHpThatItTakes) {
+  StartBattle();
+  MakePeace();
+  Hero().AddBattleState(StateOf(State::TrueDamage), 17);  // 1.3 + 0.1 × 13 in floats: 2.599999
+  const float hp = Hero().HP;
+  Play(kStickBonk);
+  ASSERT_TRUE(PlayOut());
+  EXPECT_EQ(hp - Hero().HP, 2);
+  EXPECT_TRUE(Shows("HP -2"));
+  EXPECT_FALSE(Shows("HP -2.599999"));
+}
+
 TEST_F(BattleUITest, BlockShowsUntilTheNextActionUsesItUp) {
   StartBattle();
   MakePeace();
@@ -294,6 +306,8 @@ TEST_F(BattleUITest, TheEnemyWidgetWritesItsNumbers) {
   EXPECT_FLOAT_EQ(widget.EnemyCountDownBar, 0.75f);
   widget.UpdateEnemyCountDown(-1, 12);
   EXPECT_TRUE(Shows("0.45"));
+  widget.UpdateEnemyCountDown(56, 100);  // 0.15 × 56 in floats: 8.400001
+  EXPECT_EQ(widget.EnemyCountDown.value(), "8.4");
 }
 
 TEST_F(BattleUITest, TheHandOnScreenFollowsAutomaticPlay) {

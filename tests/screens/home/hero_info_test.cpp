@@ -151,9 +151,14 @@ TEST_F(HeroInfoTest, AGameModeHoldsOnlyOnceConfirmed) {
   EXPECT_EQ(Record().currentMode, core::GameMode::Hard);
 }
 
-TEST_F(HeroInfoTest, TheLevelRewardsLeadBackToTheAudience) {
-  TapAll({"OnClickHeroInfo", "OnClickAnalysisPanel", "OnClickLevelReward"});
+TEST_F(HeroInfoTest, TheLevelRewardsLeadBackToTheAudienceAndCountItAlike) {
+  for (auto& [type, count] : Record().SubscriberTypeDic) count = 0;
+  Record().SubscriberTypeDic[SubscriberType::Fan] = 7227;
+  TapAll({"OnClickHeroInfo", "OnClickAnalysisPanel"});
+  EXPECT_TRUE(Shows("7227"));
+  Tap("OnClickLevelReward");
   EXPECT_EQ(TopPage(), "LevelReward");
+  EXPECT_TRUE(Shows("7227"));
   Do("back");
   Wait(0.4);
   EXPECT_TRUE(CanTap("OnClickAnalysisInfo"));

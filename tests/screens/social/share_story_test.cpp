@@ -75,7 +75,7 @@ TEST_F(ShareStoryTest, APhotoWithTwoStickersIsPaidAfterItsWaitAlsoAcrossARestart
 
   engine::SetNow(Record().ShareStoryEndTime.addSecs(-1));
   ASSERT_TRUE(WaitFor("OnClickResult", 2));
-  EXPECT_EQ(Page().Coin.value(), "1750");
+  EXPECT_EQ(Page().Coin.value(), "1875");
   EXPECT_EQ(Page().Drops.size(), 1);
   const auto& photo = Tables()._ShareStoryTable.at(kPhoto);
   const int coins = Record().Coin, items = Bag().CheckItemQuantity(photo.ItemID);
@@ -86,6 +86,15 @@ TEST_F(ShareStoryTest, APhotoWithTwoStickersIsPaidAfterItsWaitAlsoAcrossARestart
   EXPECT_EQ(Record().Coin, coins + 1875);
   EXPECT_EQ(Bag().CheckItemQuantity(Tables()._ShareStoryTable.at(kPhoto).ItemID), items + 1);
   EXPECT_EQ(Record().currentUseStory, 0);
+}
+
+TEST_F(ShareStoryTest, TheBonusOfTwoStickersReadsAsTheTablesWriteIt) {
+  Open({kPhoto});
+  Tables()._ItemTable[kProp].ShareStoryCoinMutiplier = 0.3f;
+  Tables()._ItemTable[kTheme].ShareStoryCoinMutiplier = 0.4f;  // together 0.70000005
+  Tap("OnClickSelect");
+  AddStickers();
+  EXPECT_TRUE(Shows("1000(+70%)"));
 }
 
 TEST_F(ShareStoryTest, AStickerInTheBinIsNeitherCountedNorUsedUp) {
