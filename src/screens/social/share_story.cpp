@@ -29,7 +29,7 @@ const std::vector<int>& Photos() { return core::GalleryManager::Get().Gallery();
 const tables::ShareStoryTableData& PhotoAt(int index) { return Tables()._ShareStoryTable.at(Photos().at(index)); }
 qint64 MillisecondsLeft() { return engine::Now().msecsTo(Record().ShareStoryEndTime); }
 
-// The preview shows the sum of its stickers' bonuses, although the payout compounds them.
+// The stickers' bonuses as the payout applies them: each raises what the one before it left.
 struct Bonus {
   float coin = 0;
   float subscriber = 0;
@@ -37,8 +37,8 @@ struct Bonus {
   void Add(int itemID) {
     if (itemID <= 0) return;
     const tables::ItemTableData& item = Tables()._ItemTable.at(itemID);
-    coin += item.ShareStoryCoinMutiplier;
-    subscriber += item.ShareStorySubscribeMutiplier;
+    coin += (1 + coin) * item.ShareStoryCoinMutiplier;
+    subscriber += (1 + subscriber) * item.ShareStorySubscribeMutiplier;
   }
 };
 

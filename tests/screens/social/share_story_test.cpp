@@ -55,7 +55,7 @@ TEST_F(ShareStoryTest, APhotoWithTwoStickersIsPaidAfterItsWaitAlsoAcrossARestart
   EXPECT_TRUE(Shows("1H30M"));
   Tap("OnClickSelect");
   AddStickers();
-  EXPECT_TRUE(Shows("1000(+75%)"));
+  EXPECT_TRUE(Shows("1000(+87.5%)"));
   DragPropTo(300, Page().height() / 2 + 100);
   const QPointF place = Page().tagObjectRoot->PositionOf(Sticker::Item);
   ASSERT_LT(place.x(), -200);
@@ -88,13 +88,13 @@ TEST_F(ShareStoryTest, APhotoWithTwoStickersIsPaidAfterItsWaitAlsoAcrossARestart
   EXPECT_EQ(Record().currentUseStory, 0);
 }
 
-TEST_F(ShareStoryTest, TheBonusOfTwoStickersReadsAsTheTablesWriteIt) {
+TEST_F(ShareStoryTest, TheBonusOfTwoStickersReadsAsThePayoutCompoundsIt) {
   Open({kPhoto});
   Tables()._ItemTable[kProp].ShareStoryCoinMutiplier = 0.3f;
-  Tables()._ItemTable[kTheme].ShareStoryCoinMutiplier = 0.4f;  // together 0.70000005
+  Tables()._ItemTable[kTheme].ShareStoryCoinMutiplier = 0.4f;  // 1.3 × 1.4, which floats make 1.8200001
   Tap("OnClickSelect");
   AddStickers();
-  EXPECT_TRUE(Shows("1000(+70%)"));
+  EXPECT_TRUE(Shows("1000(+82%)"));
 }
 
 TEST_F(ShareStoryTest, AStickerInTheBinIsNeitherCountedNorUsedUp) {
