@@ -69,7 +69,7 @@ int WrittenDecimals(const tables::BattleStateTableData& row) {
 }
 
 QStringView WrittenPicture(const tables::BattleStateTableData& row) {
-  static constexpr QStringView kPictures[] = {u"0", u"0.#", u"0.##"};
+  static constexpr QStringView kPictures[] = {u"0", u"0.#", engine::kAtMostHundredths};
   return kPictures[WrittenDecimals(row)];
 }
 

@@ -26,6 +26,9 @@ QString FormatNumber(const FormatValue& number, QStringView style);
 
 inline QString ToText(const FormatValue& value) { return FormatNumber(value, {}); }
 
+// At most two decimals and no trailing zeros: the tables write hundredths, and a float sum or step has a tail beyond.
+constexpr QStringView kAtMostHundredths = u"0.##";
+
 // Values are inserted as they are, never read as formats themselves. "{{" and "}}" are braces.
 // Throws when `pattern` is malformed or names a value that was not given.
 QString FormatList(QStringView pattern, const std::vector<FormatValue>& values);

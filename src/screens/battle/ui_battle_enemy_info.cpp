@@ -22,8 +22,9 @@ void UIBattle_EnemyInfo::UpdateEnemyHp(float currentHp, float MaxHP, float block
 }
 
 void UIBattle_EnemyInfo::UpdateEnemyCountDown(int currentTick, int TotalTick) {
-  // A tick is 0.15 s, so two decimals hold every countdown; the general form would add a float tail.
-  if (currentTick >= 0) EnemyCountDown = engine::FormatNumber(core::GlobalDefine::SecondPerTick * currentTick, u"0.##");
+  // A tick is 0.15 s, so two decimals hold every countdown.
+  if (currentTick >= 0)
+    EnemyCountDown = engine::FormatNumber(core::GlobalDefine::SecondPerTick * currentTick, engine::kAtMostHundredths);
   EnemyCountDownBar = std::min(1 - static_cast<float>(currentTick) / std::max(TotalTick, 1), kLongestBar);
 }
 

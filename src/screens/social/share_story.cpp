@@ -42,8 +42,7 @@ struct Bonus {
   }
 };
 
-// The tables write hundredths, so a percentage needs no more than two decimals; a float sum would add a tail.
-QString Percent(float fraction) { return engine::FormatNumber(fraction * 100, u"0.##") + "%"; }
+QString Percent(float fraction) { return engine::FormatNumber(fraction * 100, engine::kAtMostHundredths) + "%"; }
 
 QString WithBonus(int amount, float bonus) {
   return ToText(amount) + (bonus > 0 ? "<color=#6FB55F>(+" + Percent(bonus) + ")</color>" : QString());
