@@ -44,12 +44,29 @@ class Programs : public test::ScreenTest {
     return holds();
   }
 
-  void Xdotool(const QString& arguments) {
-    QProcess tool;
+  QProcess& Xdotool(QProcess& tool, const QString& arguments) {
     tool.setProcessEnvironment(environment);
     tool.start("xdotool", arguments.split(' '));
-    ASSERT_TRUE(tool.waitForFinished(kPatienceMs));
-    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
+    EXPECT_TRUE(tool.waitForFinished(kPatienceMs));
+    return tool;
+  }
+
+  void Xdotool(const QString& arguments) {
+    QProcess tool;
+    EXPECT_EQ(Xdotool(tool, arguments).exitCode(), 0) << tool.readAllStandardError().constData();
+  }
+
+  // A search reads every window on the display, and gives up when one of them is gone before it is read: Qt opens
+  // and closes short-lived windows of its own. The search is asked again until it gets through.
+  QString GameWindow() {
+    QString found;
+    for (const QDeadlineTimer deadline(kPatienceMs); found.isEmpty() && !deadline.hasExpired();) {
+      QProcess tool;
+      if (Xdotool(tool, "search --sync --onlyvisible --name ^Glimmercast$").exitCode() == 0) {
+        found = QString(tool.readAllStandardOutput()).split('\n').first().trimmed();
+      }
+    }
+    return found;
   }
 
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -134,9 +151,10 @@ TEST_F(Programs, TheRealWindowReachesTheFeedByKeysAndMouseAndSavesWhenTerminated
   environment.insert("ASAN_OPTIONS", "detect_leaks=0");
   Start("glimmercast", {"--data-dir", dataDir.path(), "--offline"});
   ASSERT_TRUE(Eventually([&] { return log.contains("Switch To Login Scene"); })) << log.toStdString();
-  const QString window = "search --sync --onlyvisible --name ^Glimmercast$ ";
-  Xdotool(window + "windowfocus --sync sleep 1 type --delay 40 Wren");
-  Xdotool(window + "mousemove --window %1 " + QString("%1 %2 click 1").arg(place.x()).arg(place.y()));
+  const QString window = GameWindow();
+  ASSERT_FALSE(window.isEmpty());
+  Xdotool("windowfocus --sync " + window + " sleep 1 type --delay 40 Wren");
+  Xdotool(QString("mousemove --window %1 %2 %3 click 1").arg(window).arg(place.x()).arg(place.y()));
   ASSERT_TRUE(Eventually([&] { return log.contains("SaveFlag"); })) << log.toStdString();
 
   program.terminate();
