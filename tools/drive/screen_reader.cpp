@@ -1,10 +1,9 @@
 #include "drive/screen_reader.h"
 
-#include <private/qquickitem_p.h>
-
 #include <algorithm>
 #include <functional>
 
+#include "engine/view/hit_test.h"
 #include "engine/view/styled_text.h"
 #include "engine/view/window.h"
 
@@ -37,29 +36,15 @@ void Collect(QQuickItem* item, std::vector<QQuickItem*>& items) {
   for (QQuickItem* child : children) Collect(child, items);
 }
 
-// A MouseArea has an `enabled` of its own, which the item knows nothing of.
-bool TakesTaps(const QQuickItem* item) {
-  return item->acceptedMouseButtons() & Qt::LeftButton && item->property("enabled").toBool();
-}
-
 // The item that a press at `point` of the canvas goes to.
-QQuickItem* Pick(QQuickItem* item, QPointF point) {
-  if (!item->isVisible() || !item->isEnabled()) return nullptr;
-  const auto inside = [&] { return item->contains(item->mapFromItem(Canvas(), point)); };
-  if (item->clip() && !inside()) return nullptr;
-  const QList<QQuickItem*> children = QQuickItemPrivate::get(item)->paintOrderChildItems();
-  for (qsizetype i = children.size(); i-- > 0;) {
-    if (QQuickItem* picked = Pick(children[i], point)) return picked;
-  }
-  return TakesTaps(item) && inside() ? item : nullptr;
-}
+QQuickItem* Pick(QPointF point) { return view::ItemAt(*Canvas(), Canvas()->mapToScene(point)); }
 
 // The centre if it is free. A shade, say, can be tapped only beside its dialog.
 std::optional<QPointF> FreePoint(const QQuickItem* item, auto reaches) {
   for (const qreal y : {0.5, 0.25, 0.75, 0.04, 0.96}) {
     for (const qreal x : {0.5, 0.2, 0.8, 0.03}) {
       const QPointF point = item->mapToItem(Canvas(), {item->width() * x, item->height() * y});
-      if (Canvas()->contains(point) && reaches(Pick(Canvas(), point))) return point;
+      if (Canvas()->contains(point) && reaches(Pick(point))) return point;
     }
   }
   return std::nullopt;
@@ -112,7 +97,7 @@ std::vector<QQuickItem*> VisibleItems() {
 }
 
 bool IsControl(const QQuickItem* item) {
-  return !item->objectName().isEmpty() && TakesTaps(item) && item->isEnabled() && CanBeReached(item);
+  return !item->objectName().isEmpty() && view::TakesTaps(*item) && item->isEnabled() && CanBeReached(item);
 }
 
 std::vector<QQuickItem*> Controls() {

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -25,6 +26,15 @@ struct ShareStoryPayout {
   int coin = 0;
   int subscribers = 0;
 };
+
+struct ShareStoryAmounts {
+  float coin = 0;
+  float subscribers = 0;
+};
+
+// What the stickers, given by item id and 0 for none, make of a share's coin and subscribers: each raises what the
+// one before it left.
+ShareStoryAmounts RaiseByStickers(ShareStoryAmounts amounts, std::initializer_list<int> stickers);
 
 class PlayerController : public engine::Singleton<PlayerController> {
  public:

@@ -53,16 +53,21 @@ tables::ShareStoryTableData PlayerController::PredictShareStoryResult() const {
   return result;
 }
 
-ShareStoryPayout PlayerController::GetShareStoryPayout() const {
-  auto coin = static_cast<float>(SharedPhoto().Coin);
-  auto subscribers = static_cast<float>(SharedPhoto().Subscriber);
-  for (int attached : {gameData->ShareStoryAdditionHashtag, gameData->ShareStoryAdditionItem}) {
-    if (attached <= 0) continue;
-    const tables::ItemTableData& item = Tables()._ItemTable.at(attached);
-    coin += coin * item.ShareStoryCoinMutiplier;
-    subscribers += subscribers * item.ShareStorySubscribeMutiplier;
+ShareStoryAmounts RaiseByStickers(ShareStoryAmounts amounts, std::initializer_list<int> stickers) {
+  for (int sticker : stickers) {
+    if (sticker <= 0) continue;
+    const tables::ItemTableData& item = Tables()._ItemTable.at(sticker);
+    amounts.coin += amounts.coin * item.ShareStoryCoinMutiplier;
+    amounts.subscribers += amounts.subscribers * item.ShareStorySubscribeMutiplier;
   }
-  return {static_cast<int>(std::floor(coin)), static_cast<int>(std::floor(subscribers))};
+  return amounts;
+}
+
+ShareStoryPayout PlayerController::GetShareStoryPayout() const {
+  const ShareStoryAmounts raised =
+      RaiseByStickers({static_cast<float>(SharedPhoto().Coin), static_cast<float>(SharedPhoto().Subscriber)},
+                      {gameData->ShareStoryAdditionHashtag, gameData->ShareStoryAdditionItem});
+  return {static_cast<int>(std::floor(raised.coin)), static_cast<int>(std::floor(raised.subscribers))};
 }
 
 void PlayerController::CompleteShareStory(const tables::ShareStoryTableData& predictResult) {

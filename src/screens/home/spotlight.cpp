@@ -1,7 +1,6 @@
 #include "screens/home/spotlight.h"
 
-#include <algorithm>
-
+#include "engine/view/hit_test.h"
 #include "engine/view/window.h"
 #include "ui/ui_controller_basic.h"
 
@@ -11,24 +10,6 @@ namespace {
 const QQuickItem* PageOf(const QQuickItem* item) {
   while (item && !qobject_cast<const ui::UIControllerBasic*>(item)) item = item->parentItem();
   return item;
-}
-
-// A MouseArea has an `enabled` of its own, which the item knows nothing of.
-bool TakesTaps(const QQuickItem& item) {
-  return item.acceptedMouseButtons() & Qt::LeftButton && item.property("enabled").toBool();
-}
-
-// The item that a tap at `point` of the scene would reach, with `skipped` and its children left out.
-const QQuickItem* TopAt(const QQuickItem& item, QPointF point, const QQuickItem* skipped) {
-  if (&item == skipped || !item.isVisible() || !item.isEnabled() || item.opacity() == 0) return nullptr;
-  const bool inside = item.contains(item.mapFromScene(point));
-  if (item.clip() && !inside) return nullptr;
-  QList<QQuickItem*> children = item.childItems();
-  std::ranges::stable_sort(children, {}, &QQuickItem::z);
-  for (auto child = children.crbegin(); child != children.crend(); ++child) {
-    if (const QQuickItem* top = TopAt(**child, point, skipped)) return top;
-  }
-  return inside && TakesTaps(item) ? &item : nullptr;
 }
 
 }  // namespace
@@ -62,7 +43,7 @@ QRectF Spotlight::VisiblePart(const QQuickItem& item) const {
 }
 
 bool Spotlight::IsCovered(const QQuickItem& item, QPointF point) const {
-  const QQuickItem* top = TopAt(*view::Window::Get().Canvas(), mapToScene(point), PageOf(this));
+  const QQuickItem* top = view::ItemAt(*view::Window::Get().Canvas(), mapToScene(point), PageOf(this));
   return top && PageOf(top) != PageOf(&item);
 }
 

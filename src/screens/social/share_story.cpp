@@ -29,19 +29,6 @@ const std::vector<int>& Photos() { return core::GalleryManager::Get().Gallery();
 const tables::ShareStoryTableData& PhotoAt(int index) { return Tables()._ShareStoryTable.at(Photos().at(index)); }
 qint64 MillisecondsLeft() { return engine::Now().msecsTo(Record().ShareStoryEndTime); }
 
-// The stickers' bonuses as the payout applies them: each raises what the one before it left.
-struct Bonus {
-  float coin = 0;
-  float subscriber = 0;
-
-  void Add(int itemID) {
-    if (itemID <= 0) return;
-    const tables::ItemTableData& item = Tables()._ItemTable.at(itemID);
-    coin += (1 + coin) * item.ShareStoryCoinMutiplier;
-    subscriber += (1 + subscriber) * item.ShareStorySubscribeMutiplier;
-  }
-};
-
 QString Percent(float fraction) { return engine::FormatNumber(fraction * 100, engine::kAtMostHundredths) + "%"; }
 
 QString WithBonus(int amount, float bonus) {
@@ -233,13 +220,12 @@ void ShareStory::SetThemeTag(int itemID) {
 
 void ShareStory::SetAdditionalShareReward() {
   if (!SharePanel) return;
-  Bonus bonus;
-  for (const int tag : {ThemeTag.value(), ItemTag.value()}) {
-    if (core::ItemBagManager::Get().CheckItemQuantity(tag) > 0) bonus.Add(tag);
-  }
+  // The bonuses as the payout applies them, from what they make of one coin and one subscriber.
+  const auto held = [](int tag) { return core::ItemBagManager::Get().CheckItemQuantity(tag) > 0 ? tag : 0; };
+  const core::ShareStoryAmounts raised = core::RaiseByStickers({1, 1}, {held(ThemeTag), held(ItemTag)});
   const Photo& photo = PhotoAt(currentSelectIndex);
-  Subscriber = WithBonus(photo.Subscriber, bonus.subscriber);
-  Coin = WithBonus(photo.Coin, bonus.coin);
+  Subscriber = WithBonus(photo.Subscriber, raised.subscribers - 1);
+  Coin = WithBonus(photo.Coin, raised.coin - 1);
 }
 
 void ShareStory::OnClickShare() {
