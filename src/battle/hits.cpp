@@ -47,15 +47,20 @@ float BattleManager::NormalAttack(core::Character& user, const Targets& target, 
   for (int i = 0; i < times; ++i) {
     for (core::Character* victim : target) {
       damage = CheckTargetOnHit(hit, user, *victim);
-      const float through = damage - victim->block;
+      // A cut larger than the hit stops it, and leaves no shield behind.
+      const float landed = std::max(damage, 0.f);
+      const float through = landed - victim->block;
+      int lost = 0;
       if (through <= 0) {
-        victim->block -= Truncate(damage);
-        SendBattleMessage(UpdateType::BattleMessage, &user, victim, 0, StoppedText(*victim, hit.type));
+        victim->block -= Truncate(landed);
       } else {
         victim->block = 0;
         victim->DamageHp(through);
-        SendBattleMessage(UpdateType::BattleMessage, &user, victim, Truncate(through));
+        lost = Truncate(through);
       }
+      // A hit that takes no whole point was stopped, whatever the fraction that passed.
+      SendBattleMessage(UpdateType::BattleMessage, &user, victim, lost,
+                        lost > 0 ? QString() : StoppedText(*victim, hit.type));
       CheckTargetAfterHit(user, *victim);
       std::erase_if(victim->battleState,
                     [](const auto& state) { return state->ExpiresByUses() && state->CastTimes <= 0; });

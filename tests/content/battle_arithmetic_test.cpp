@@ -106,6 +106,38 @@ class ShippedBattle : public test::ShippedContent {
   std::vector<battle::UpdateQueueData> shown;
 };
 
+TEST_F(ShippedBattle, ACutLargerThanTheHitStopsItAndGivesNoShield) {
+  hero.DEF = 10;
+  Start({{kCupid, 10}});
+  HeroPlays(kThickSkin, 5);
+  shown.clear();
+  FoePlays(kLoveArrow, 11);
+  FoePlays(kPileOn, 11);
+  EXPECT_EQ(hero.block, 0);
+  EXPECT_EQ(hero.HP, hero.FinalMAXHP());
+  EXPECT_EQ(Messages(), QStringList(4, Blocked()));
+  // The rest of the hit stands: the arrow still breaks the heart.
+  EXPECT_TRUE(hero.CheckBattleStateByType(BattleStateEffectType::Damage));
+
+  // A huddled enemy's own burn is cut the same way.
+  Start({{kRabbit, 0}});
+  FoePlays(kHuddle, 21);
+  Foe().AddBattleState(kFlamed, 1);
+  const float hp = Foe().HP;
+  FoePlays(kHuddle, 21);
+  EXPECT_EQ(Foe().block, 0);
+  EXPECT_EQ(Foe().HP, hp);
+}
+
+TEST_F(ShippedBattle, AHitThatGetsThroughByLessThanAPointShowsItWasStopped) {
+  Start({{kCupid, 10}});
+  HeroPlays(kThickSkin, 1);  // 2.6 off every hit
+  shown.clear();
+  FoePlays(kLoveArrow, 11);  // 3
+  EXPECT_EQ(hero.HP, hero.FinalMAXHP());
+  EXPECT_EQ(Messages(), QStringList{Blocked()});
+}
+
 // A state's value at a level in thousandths, worked out in whole numbers from the table as it is written.
 std::int64_t ExactThousandths(const tables::BattleStateTableData& row, int level) {
   const auto at = [&](int listed) { return std::llround(double(row.Effect.at(listed)) * 1000); };
