@@ -32,8 +32,9 @@ QString StoppedText(const core::Character& target, ActionType type) {
   return tables::Tables().GetLocaliztionText(id);
 }
 
-void CheckTargetAfterHit(core::Character& user, const core::Character& target) {
-  if (target.HP > 0) return;
+// Pays for a knockout once: on the hit that took the target from standing to 0 HP.
+void CheckTargetAfterHit(core::Character& user, const core::Character& target, bool wasStanding) {
+  if (!wasStanding || target.HP > 0) return;
   for (const auto& state : user.battleState) {
     if (state->EffectType() == State::KillGetAp) user.Mana += Truncate(state->Effect);
   }
@@ -47,6 +48,7 @@ float BattleManager::NormalAttack(core::Character& user, const Targets& target, 
   for (int i = 0; i < times; ++i) {
     for (core::Character* victim : target) {
       damage = CheckTargetOnHit(hit, user, *victim);
+      const bool wasStanding = victim->HP > 0;
       // A cut larger than the hit stops it, and leaves no shield behind.
       const float landed = std::max(damage, 0.f);
       const float through = landed - victim->block;
@@ -61,7 +63,7 @@ float BattleManager::NormalAttack(core::Character& user, const Targets& target, 
       // A hit that takes no whole point was stopped, whatever the fraction that passed.
       SendBattleMessage(UpdateType::BattleMessage, &user, victim, lost,
                         lost > 0 ? QString() : StoppedText(*victim, hit.type));
-      CheckTargetAfterHit(user, *victim);
+      CheckTargetAfterHit(user, *victim, wasStanding);
       std::erase_if(victim->battleState,
                     [](const auto& state) { return state->ExpiresByUses() && state->CastTimes <= 0; });
     }
@@ -71,8 +73,9 @@ float BattleManager::NormalAttack(core::Character& user, const Targets& target, 
 
 void BattleManager::TrueAttack(core::Character& user, const Targets& target, float damage) {
   for (core::Character* victim : target) {
+    const bool wasStanding = victim->HP > 0;
     victim->DamageHp(damage);
-    CheckTargetAfterHit(user, *victim);
+    CheckTargetAfterHit(user, *victim, wasStanding);
     SendBattleMessage(UpdateType::BattleMessage, &user, victim, damage);
   }
 }

@@ -138,6 +138,33 @@ TEST_F(ShippedBattle, AHitThatGetsThroughByLessThanAPointShowsItWasStopped) {
   EXPECT_EQ(Messages(), QStringList{Blocked()});
 }
 
+TEST_F(ShippedBattle, OnARollPaysOnceForEachKnockout) {
+  const struct {
+    int skill;
+    std::vector<int> supports;
+    int mana;
+  } cases[] = {{kDoubleTap, {}, 1}, {kSpamClick, {}, 1}, {kSpamClick, {kHighlightReel}, 2}};
+  for (const auto& [skill, supports, mana] : cases) {
+    SCOPED_TRACE(testing::Message() << "skill " << skill << ", " << supports.size() << " supports");
+    Start({{kRabbit, 0}});
+    HeroPlays(kBlessingOfStreaks, 1);
+    Foe().HP = 1;
+    battle::Cards cards;
+    for (int id : supports) cards.push_back(Support(id, 1));
+    HeroPlays(skill, 1, cards);
+    EXPECT_TRUE(Foe().IsDead());
+    EXPECT_EQ(hero.Mana, mana);
+  }
+
+  // One more thing: the enemy stands at 1 HP, so nobody was knocked out.
+  Start({{kRabbit, 0}});
+  HeroPlays(kBlessingOfStreaks, 1);
+  FoePlays(kOneMoreThing, 1);
+  HeroPlays(kSkipAhead, 1);
+  EXPECT_EQ(Foe().HP, 1);
+  EXPECT_EQ(hero.Mana, 0);
+}
+
 // A state's value at a level in thousandths, worked out in whole numbers from the table as it is written.
 std::int64_t ExactThousandths(const tables::BattleStateTableData& row, int level) {
   const auto at = [&](int listed) { return std::llround(double(row.Effect.at(listed)) * 1000); };
