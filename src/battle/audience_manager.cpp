@@ -31,9 +31,7 @@ AudienceStateStruck Timed(AudienceState state) { return {state, true, kMoodSecon
 
 int RandomViewer() { return RandomInt(kFirstViewerAccount, kLastViewerAccount + 1); }
 
-int ViewersToThePower(int viewers, double exponent) {
-  return static_cast<int>(std::pow(std::max(viewers, 0), exponent));
-}
+int ViewersToThePower(int viewers, double exponent) { return Truncate(std::pow(std::max(viewers, 0), exponent)); }
 
 }  // namespace
 

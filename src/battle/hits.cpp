@@ -32,8 +32,9 @@ QString StoppedText(const core::Character& target, ActionType type) {
   return tables::Tables().GetLocaliztionText(id);
 }
 
-void CheckTargetAfterHit(core::Character& user, const core::Character& target) {
-  if (target.HP > 0) return;
+// Pays for a knockout once: on the hit that took the target from standing to 0 HP.
+void CheckTargetAfterHit(core::Character& user, const core::Character& target, bool wasStanding) {
+  if (!wasStanding || target.HP > 0) return;
   for (const auto& state : user.battleState) {
     if (state->EffectType() == State::KillGetAp) user.Mana += Truncate(state->Effect);
   }
@@ -47,16 +48,22 @@ float BattleManager::NormalAttack(core::Character& user, const Targets& target, 
   for (int i = 0; i < times; ++i) {
     for (core::Character* victim : target) {
       damage = CheckTargetOnHit(hit, user, *victim);
-      const float through = damage - victim->block;
+      const bool wasStanding = victim->HP > 0;
+      // A cut larger than the hit stops it, and leaves no shield behind.
+      const float landed = std::max(damage, 0.f);
+      const float through = landed - victim->block;
+      int lost = 0;
       if (through <= 0) {
-        victim->block -= Truncate(damage);
-        SendBattleMessage(UpdateType::BattleMessage, &user, victim, 0, StoppedText(*victim, hit.type));
+        victim->block -= Truncate(landed);
       } else {
         victim->block = 0;
         victim->DamageHp(through);
-        SendBattleMessage(UpdateType::BattleMessage, &user, victim, Truncate(through));
+        lost = Truncate(through);
       }
-      CheckTargetAfterHit(user, *victim);
+      // A hit that takes no whole point was stopped, whatever the fraction that passed.
+      SendBattleMessage(UpdateType::BattleMessage, &user, victim, lost,
+                        lost > 0 ? QString() : StoppedText(*victim, hit.type));
+      CheckTargetAfterHit(user, *victim, wasStanding);
       std::erase_if(victim->battleState,
                     [](const auto& state) { return state->ExpiresByUses() && state->CastTimes <= 0; });
     }
@@ -66,8 +73,9 @@ float BattleManager::NormalAttack(core::Character& user, const Targets& target, 
 
 void BattleManager::TrueAttack(core::Character& user, const Targets& target, float damage) {
   for (core::Character* victim : target) {
+    const bool wasStanding = victim->HP > 0;
     victim->DamageHp(damage);
-    CheckTargetAfterHit(user, *victim);
+    CheckTargetAfterHit(user, *victim, wasStanding);
     SendBattleMessage(UpdateType::BattleMessage, &user, victim, damage);
   }
 }

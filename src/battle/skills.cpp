@@ -71,7 +71,7 @@ void BattleManager::ApplySkillKind(const BattleQueueData& action) {
     for (std::size_t i = 0; i < targets.size(); ++i) afterVolley(hit(damage += power));
   };
   const auto drain = [&](float rate) {
-    risingVolleys([&](float dealt) { Heal(user, user, std::max(1, Truncate(std::ceil(dealt * rate)))); });
+    risingVolleys([&](float dealt) { Heal(user, user, std::max(1, engine::RoundUp(dealt * rate))); });
   };
 
   switch (skill.Type) {

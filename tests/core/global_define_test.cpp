@@ -118,12 +118,13 @@ TEST_F(Descriptions, AStateShowsItsValueAndWhatIsLeftOfIt) {
   }
 }
 
-// Per-level steps of a tenth drift in floats: 1.3 + 0.1 × 13 comes out as 2.599999, of which 2 HP are lost.
+// Per-level steps of a tenth drift in floats: 1.3 + 0.1 × 13 comes out as 2.599999, of which 2 HP are lost, and
+// 9.2 + 0.4 × 7 as 11.999997, which is still the 12 that the steps make.
 TEST_F(Descriptions, AStateShowsTheValueThatItsRuleApplies) {
   const std::tuple<int, int, const char*> cases[] = {
       {5, 17, "2/6"},       // true damage takes whole HP
       {6, 10, "7/6"},       // so does a heal, of 7.5
-      {8, 11, "11/4.50"},   // a delayed hit of 11.999997
+      {8, 11, "12/4.50"},   // and a delayed hit
       {7, 13, "3.4/7.50"},  // a damage reduction keeps its fraction, as the table writes it
   };
   for (const auto& [id, level, text] : cases) {

@@ -1,11 +1,11 @@
 #include "core/record/action_card.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "core/global_define.h"
 #include "core/record/cached_row.h"
+#include "engine/numbers.h"
 
 namespace core {
 
@@ -80,7 +80,7 @@ int ActionCard::Cost() const {
       factor *= static_cast<float>(support->CostMutiple) / 100;
     }
   }
-  return static_cast<int>(std::ceil(factor * static_cast<float>(cost)));
+  return engine::RoundUp(factor * static_cast<float>(cost));
 }
 
 int ActionCard::LevelUpCount() const {
