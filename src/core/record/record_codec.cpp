@@ -197,7 +197,9 @@ void Members(auto& wire, Is<TreasureHuntEventData> auto& it) {
   wire(6, it.IsTreasureHuntEventOpened);
 }
 
-// Number 4 is the length that leads a saved record.
+// Leads a record as the device and the cloud keep it, and so is never a member of the record.
+constexpr Number kSavedLength = 4;
+
 void Members(auto& wire, Is<GameData> auto& it) {
   wire(1, it.SaveTime);
   wire(2, it.LastLoginTime);
@@ -286,8 +288,6 @@ void Members(auto& wire, Is<GameData> auto& it) {
   wire(900, it.Vostrel);
   wire(901, it.PrideParade);
 }
-
-constexpr Number kSavedLength = 4;
 
 }  // namespace wire
 
