@@ -145,6 +145,17 @@ UILoginPage {
             onNo: page.OnClickCancelAndroidLogin()
         }
     }
+    Loader {
+        anchors.fill: parent
+        active: page.UnreadableSaveTip
+        sourceComponent: Question {
+            icon: "warning"
+            textId: 13803
+            fixed: false
+            yesName: "OnClickUnreadableSaveTip"
+            onYes: page.OnClickUnreadableSaveTip()
+        }
+    }
     IconButton {
         objectName: "OnClickSwitchLanguage"
         visible: page.HasTexts

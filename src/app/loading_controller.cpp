@@ -27,6 +27,7 @@ void LoadingController::Start() {
   game.SetDownloadTip = toPage(&UILoginPage::SetDownloadHint);
   game.SetSaveSelect = Guard(std::bind_front(&LoadingController::OnSaveConflict, this));
   game.ShowVersionTip = toPage(&UILoginPage::ShowVersionTip);
+  game.ShowUnreadableSaveTip = toPage(&UILoginPage::ShowUnreadableSaveTip);
   game.ShowAndroidPopup = toPage(&UILoginPage::ShowAndroidLoginPopup);
   game.SetDebugText = toPage(&UILoginPage::SetDebugText);
   game.Init();

@@ -73,6 +73,7 @@ class GameController : public engine::Singleton<GameController> {
   std::function<void(const core::GameData& local, const core::GameData& remote)> SetSaveSelect;
   std::function<void(const BundleList& bundles)> SetDownloadTip;
   engine::Callback ShowVersionTip;
+  engine::Callback ShowUnreadableSaveTip;  // the record on the device cannot be read and has been kept aside
   std::function<void(engine::Callback accept, engine::Callback decline)> ShowAndroidPopup;
   std::function<void(const QString& progressCode)> SetDebugText;
 
@@ -108,6 +109,7 @@ class GameController : public engine::Singleton<GameController> {
   // The choice of the record (record_step.cpp).
   void EnterLoadPlayerData();
   void OnRetrieveRecord(const services::RetrieveRecordEventArgs& e);
+  std::unique_ptr<core::GameData> LocalCopy();
   void InstallLocalOrNewRecord(std::unique_ptr<core::GameData> local);
   void InstallNewRecord();
   void SwitchDownloadsOn();

@@ -44,7 +44,7 @@ void GameController::LoadRecordFailProcedure() {
   engine::LogInfo("Fail Procedure");
   engine::LogInfo("Load record Fail and init csv");
   if (!LoadTables()) return;
-  InstallLocalOrNewRecord(ResetGameData ? nullptr : SaveSystem::LoadSave());
+  InstallLocalOrNewRecord(ResetGameData ? nullptr : LocalCopy());
   SwitchState(GameState::SceneLogin);
 }
 
@@ -52,7 +52,7 @@ void GameController::OnRetrieveRecord(const services::RetrieveRecordEventArgs& e
   if (gamestate != GameState::LoadPlayerData) return;
   ShowProgress(engine::Format("RSV- : {0}", e.Code));
   std::unique_ptr<GameData> remote = RemoteCopy(e);
-  std::unique_ptr<GameData> local = SaveSystem::LoadSave();
+  std::unique_ptr<GameData> local = LocalCopy();
   if (remote && local && remote->SaveTime > local->SaveTime) {
     engine::LogInfo("Save Conflict , Open select page");
     return engine::Call(SetSaveSelect, *local, *remote);
@@ -78,6 +78,14 @@ void GameController::UseSaveAfterSelect(const GameData& record) {
   SaveSystem::SaveRecordToRemote(core::Record());
   if (record.isDownloadAsset && !SaveSystem::GetDownloadState()) SwitchDownloadsOn();
   SwitchState(GameState::SceneLogin);
+}
+
+// The player hears of a record that cannot be read before a new one takes its place.
+std::unique_ptr<GameData> GameController::LocalCopy() {
+  bool keptAside = false;
+  std::unique_ptr<GameData> local = SaveSystem::LoadSave(&keptAside);
+  if (keptAside) engine::Call(ShowUnreadableSaveTip);
+  return local;
 }
 
 void GameController::InstallLocalOrNewRecord(std::unique_ptr<GameData> local) {

@@ -62,7 +62,9 @@ void DebugOutputGrid(const CsvGrid& grid) {
   }
   QString text;
   for (const CsvLine& line : grid) {
-    for (int column = 0; column < width; ++column) text += line.Value<QString>(column) + '|';
+    for (int column = 0; column < width; ++column) {
+      text += line.Cell(column).toString().replace(QLatin1String("\"\""), QLatin1String("\"")) + '|';
+    }
     text += '\n';
   }
   engine::LogInfo(text);
@@ -77,8 +79,13 @@ void CsvLine::Fail(int column, const QString& problem) const {
                           .arg(file_, QString::number(number_), QString::number(column + 1), problem));
 }
 
+// Only a cell that no quote closes keeps its opening one, and a quoted text can begin with a quote only doubled. Left
+// open, the quote would have let the text's commas cut it into the cells after it.
 void CsvLine::ReadOne(int column, QString& field) const {
-  if (!Absent(column)) field = cells_[column].toString().replace(QLatin1String("\"\""), QLatin1String("\""));
+  if (Absent(column)) return;
+  const QStringView cell = cells_[column];
+  if (cell.startsWith(u'"') && !cell.startsWith(u"\"\"")) Fail(column, "the quote that opens this text is not closed");
+  field = cell.toString().replace(QLatin1String("\"\""), QLatin1String("\""));
 }
 
 void CsvLine::Parse(int column, QStringView text, int& field) const {

@@ -22,6 +22,8 @@ class CsvLine {
   CsvLine(QString file, int number, QStringView text);
 
   bool Absent(int column) const { return std::cmp_greater_equal(column, cells_.size()); }
+  // The cell as the line has it, without its outer quotes and with inner ones still doubled; empty when absent.
+  QStringView Cell(int column) const { return Absent(column) ? QStringView() : cells_[column]; }
   bool Blank(int column) const { return Absent(column) || cells_[column].isEmpty(); }
   // Groups of cells that run to the end of a line may be closed early with "-1".
   bool IsEndMark(int column) const { return !Absent(column) && cells_[column] == u"-1"; }
@@ -29,7 +31,7 @@ class CsvLine {
   bool InFile(int column) const { return column < fileWidth_; }
   void SetFileWidth(int width) { fileWidth_ = width; }
 
-  // Fills the fields from consecutive columns. Only a text may be absent.
+  // Fills the fields from consecutive columns. Only a text may be absent, and a quote that opens a text must close.
   template <class... Fields>
   void Read(int column, Fields&... fields) const {
     (ReadOne(column++, fields), ...);

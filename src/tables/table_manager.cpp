@@ -8,11 +8,20 @@
 namespace tables {
 namespace {
 
+// An empty table would pass for one whose rows are all gone, and the record drops what the tables no longer hold.
+void RefuseEmpty(const QString& name, const QString& text) {
+  if (text.contains(u'\n') && !text.contains(u"\r\n")) {
+    throw engine::Error(name + ".csv has no rows: its lines end in a bare line feed, where a table's end in CR LF");
+  }
+  throw engine::Error(name + ".csv has no rows under its header");
+}
+
 template <class Row>
-void Load(const auto& source, const QString& name, Table<Row>& table) {
+void Load(const auto& source, const QString& name, Table<Row>& table, bool mayBeEmpty = false) {
   const std::optional<QString> text = source(name);
   if (!text) throw engine::Error(name + ".csv is missing");
   table = CSVReader<Row>::loadTable(name, *text);
+  if (table.empty() && !mayBeEmpty && !TableManager::emptyTablesAllowed) RefuseEmpty(name, *text);
   table.setName(name);
 }
 
@@ -83,8 +92,8 @@ void TableManager::LoadAll(const Source& source) {
   Load(source, "DailyQuest", _DailyQuestTable);
   Load(source, "DailyQuestContent", _DailyQuestContentTable);
   Load(source, "DailyQuestCompleteReward", _DailyQuestCompleteRewardTable);
-  // Side effects of skills are optional: a set of tables may come without the file.
-  Load([&](const QString& name) { return source(name).value_or(QString()); }, "ExtraAction", _ExtraActionTable);
+  // Side effects of skills are optional: a set of tables may come without the file, or with no rows in it.
+  Load([&](const QString& name) { return source(name).value_or(QString()); }, "ExtraAction", _ExtraActionTable, true);
   SetEmojiUnicodeTable(source);
   isInitCSV = true;
 }

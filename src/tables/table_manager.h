@@ -32,7 +32,8 @@ class TableManager : public engine::Singleton<TableManager> {
  public:
   using Source = std::function<std::optional<QString>(const QString& name)>;
 
-  // A load throws `engine::Error` naming file, line and column; the next call starts again from the first table.
+  // A load throws `engine::Error` naming file, line and column, or the file that has no rows; the next call starts
+  // again from the first table.
   void InitFixContent();               // the login page's texts, which are always built in
   void InitBundleCSV();                // every other table, once, from `TableSource`
   void LoadAll(const Source& source);  // the same from any source
@@ -71,6 +72,9 @@ class TableManager : public engine::Singleton<TableManager> {
   TalkGroups GetDailyTalkData(const std::vector<int>& unavailableMessage) const;
   TalkGroups GetDyingTalkData(int unavailableAccount) const;
   engine::OrderedMap<int, EventRewardData> GetEventRewardDataByType(EventRewardType type) const;
+
+  // A table file without rows is a load error, but the tables that a test writes leave out what it does not need.
+  static inline bool emptyTablesAllowed = false;
 
   bool isInitCSV = false;
   engine::OrderedMap<QString, QString> emojiAndUnicodeDictionary;  // picture names by emoji

@@ -113,18 +113,33 @@ TEST_F(Programs, BrokenBuiltInTablesEndTheProgramAndLeaveTheSaveAlone) {
   for (const QString& name : QDir(assets.filePath("CSV")).entryList(QDir::Files)) {
     QFile::copy(assets.filePath("CSV/" + name), copy.filePath("assets/CSV/" + name));
   }
-  const QByteArray broken = engine::ReadResource("CSV/Item.csv").value().trimmed() + "\r\n777,broken";
-  ASSERT_TRUE(engine::WriteFileAtomically(copy.filePath("assets/CSV/Item.csv"), broken));
   ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/glimmercast-drive", copy.filePath("bin/drive")));
 
-  program.setProcessEnvironment(environment);
-  program.start(copy.filePath("bin/drive"), {"--data-dir", dataDir.path(), "--offline"});
-  program.write("wait 1\n");
-  program.closeWriteChannel();
-  EXPECT_EQ(ExitCode(), 1);
-  EXPECT_THAT(program.readAllStandardError().toStdString(), testing::ContainsRegex("Item.csv, line [0-9]+, column 3"));
-  RestartRuntime();
-  EXPECT_EQ(engine::Prefs().GetString("Save"), save);
+  const auto shipped = [](const char* name) { return engine::ReadResource(QString("CSV/") + name + ".csv").value(); };
+  const struct {
+    const char* table;
+    QByteArray text;
+    const char* says;
+  } cases[] = {
+      {"Item", shipped("Item").trimmed() + "\r\n777,broken", "Item.csv, line [0-9]+, column 3"},
+      {"LevelData", shipped("LevelData").replace("\r\n", "\n"),
+       "LevelData.csv has no rows: its lines end in a bare line feed"},
+      {"UIContent", shipped("UIContent") + "\r\n99999,\"Half, open,半,半",
+       "UIContent.csv, line [0-9]+, column 2: the quote that opens this text is not closed"},
+  };
+  for (const auto& [table, text, says] : cases) {
+    const QString file = copy.filePath(QString("assets/CSV/") + table + ".csv");
+    ASSERT_TRUE(engine::WriteFileAtomically(file, text));
+    program.setProcessEnvironment(environment);
+    program.start(copy.filePath("bin/drive"), {"--data-dir", dataDir.path(), "--offline"});
+    program.write("wait 1\n");
+    program.closeWriteChannel();
+    EXPECT_EQ(ExitCode(), 1) << table;
+    EXPECT_THAT(program.readAllStandardError().toStdString(), testing::ContainsRegex(says));
+    RestartRuntime();
+    EXPECT_EQ(engine::Prefs().GetString("Save"), save) << table;
+    ASSERT_TRUE(engine::WriteFileAtomically(file, shipped(table)));
+  }
 }
 
 TEST_F(Programs, TheDriverAnswersEachLineWithoutADisplayAndEndsWithTheGame) {

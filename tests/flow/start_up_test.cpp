@@ -155,6 +155,38 @@ TEST_F(StartUpTest, ACloudRecordThatCannotBeReadCountsAsNone) {
   }
 }
 
+TEST_F(StartUpTest, ARecordThatCannotBeReadIsKeptAsideAndThePlayerIsToldBeforeANewGame) {
+  // Online, the cloud's copy of the first day takes its place; offline, a new game starts.
+  const struct {
+    bool offline;
+    int coins;
+    const char* keptAs;
+  } cases[] = {{false, 600, "Save.unreadable"}, {true, 100, "Save.unreadable.2"}};
+  for (const auto& [offline, coins, keptAs] : cases) {
+    options.offline = offline;
+    Exit();
+    Launch();
+    LogIn();
+    Record().Coin = 4321;
+    Game().SetSaveFlag();
+    engine::RunFrames(1);
+    Exit();
+    const QString cut = engine::Prefs().GetString("Save").chopped(8);
+    engine::Prefs().SetString("Save", cut);
+
+    Launch();
+    ASSERT_TRUE(Reaches(GameState::SceneLogin));
+    EXPECT_EQ(Login().unreadableSaveTips, 1);
+    EXPECT_EQ(Record().Coin, coins);
+    ExpectError("The saved record cannot be read");
+    LogIn();
+    Launch();
+    ASSERT_TRUE(Reaches(GameState::SceneLogin));
+    EXPECT_EQ(Login().unreadableSaveTips, 0);
+    EXPECT_EQ(engine::Prefs().GetString(keptAs), cut);
+  }
+}
+
 TEST_F(StartUpTest, RestartsKeepTheRecordAndALastMomentChange) {
   Launch();
   LogIn();

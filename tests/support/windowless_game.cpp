@@ -21,6 +21,7 @@ class Loading : public engine::Component {
     game.SetDebugText = [&page](const QString& code) { page.progressCodes << code; };
     game.SetToLogin = [&page] { ++page.timesShown; };
     game.ShowVersionTip = [&page] { page.showsVersionTip = true; };
+    game.ShowUnreadableSaveTip = [&page] { ++page.unreadableSaveTips; };
     game.HandleDownloadFail = [&page](int text) { page.failures.push_back(text); };
     game.SetDownloadTip = [&page](const auto& bundles) { page.offeredBundles = bundles; };
     game.ShowAndroidPopup = [&page](engine::Callback accept, engine::Callback decline) {

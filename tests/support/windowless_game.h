@@ -17,6 +17,7 @@ struct LoginPage {
   QStringList progressCodes;
   int timesShown = 0;
   bool showsVersionTip = false;
+  int unreadableSaveTips = 0;
   std::vector<int> failures;  // the texts of the download dialog
   std::vector<QString> offeredBundles;
   engine::Callback acceptSignIn;

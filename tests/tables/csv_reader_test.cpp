@@ -15,7 +15,7 @@ using CsvReaderTest = test::EngineTest;
 QStringList Cells(const QString& text) {
   const CsvLine line("Test", 2, text);
   QStringList cells;
-  while (!line.Absent(int(cells.size()))) cells << line.Value<QString>(int(cells.size()));
+  while (!line.Absent(int(cells.size()))) cells << line.Cell(int(cells.size())).toString().replace("\"\"", "\"");
   return cells;
 }
 
@@ -90,6 +90,20 @@ TEST_F(CsvReaderTest, AnErrorNamesFileLineAndColumn) {
   EXPECT_EQ(LoadError<PhoneEquipmentTableData>("1,4,5,0,0,4,5,0,0"),
             "Test.csv, line 2, column 6: slot 405 is listed twice");
   EXPECT_EQ(LoadError<PhoneEquipmentTableData>("1,4,5,9,1"), "Test.csv, line 2, column 4: PlayerRune has no card 9");
+}
+
+TEST_F(CsvReaderTest, AQuoteThatOpensATextMustClose) {
+  EXPECT_EQ(LoadError<ContentData>(R"(1,"Hi, you,嗨,嗨)"),
+            "Test.csv, line 2, column 2: the quote that opens this text is not closed");
+  EXPECT_EQ(LoadError<ContentData>("1,a,b,\""),
+            "Test.csv, line 2, column 4: the quote that opens this text is not closed");
+  // Quotes that are doubled, closed or inside a text are no fault.
+  const auto texts =
+      CSVReader<ContentData>::loadTable("Test", u"Id,Chinese,English,Simplified\r\n1,\"\"\"Hi\"\"\",\"\",a\"b");
+  const auto& text = texts.at(1).textDic;
+  EXPECT_EQ(text.at(SystemLanguage::Chinese), R"("Hi")");
+  EXPECT_EQ(text.at(SystemLanguage::English), R"(")");
+  EXPECT_EQ(text.at(SystemLanguage::ChineseSimplified), R"(a"b)");
 }
 
 TEST_F(CsvReaderTest, ATextFileHasRoomForEveryLanguageAndKeepsAMissingTextApart) {

@@ -56,6 +56,29 @@ TEST_F(TableManagerTest, AFailedLoadStartsAgainAndACompleteOneDoesNot) {
   EXPECT_EQ(files.reads, 0);
 }
 
+TEST_F(TableManagerTest, ATableThatReadsNoRowsIsRefusedUnlessItIsOptional) {
+  const bool allowed = std::exchange(TableManager::emptyTablesAllowed, false);
+  const QString levels = BuiltInCSV("LevelData").value();
+  const std::pair<QString, std::string> cases[] = {
+      {QString(levels).replace("\r\n", "\n"),
+       "LevelData.csv has no rows: its lines end in a bare line feed, where a table's end in CR LF"},
+      {levels.section("\r\n", 0, 0), "LevelData.csv has no rows under its header"},
+  };
+  for (const auto& [text, error] : cases) {
+    try {
+      Tables().LoadAll(
+          [&](const QString& name) { return name == "LevelData" ? std::optional(text) : BuiltInCSV(name); });
+      ADD_FAILURE() << error;
+    } catch (const engine::Error& refused) {
+      EXPECT_EQ(refused.what(), error);
+    }
+    EXPECT_FALSE(Tables().isInitCSV);
+  }
+  Tables().LoadAll(BuiltInCSV);
+  EXPECT_TRUE(Tables()._ExtraActionTable.empty());
+  TableManager::emptyTablesAllowed = allowed;
+}
+
 TEST_F(TableManagerTest, TextsFollowThePlayer) {
   test::LoadTables({{"UIContent", {R"(1,劍,"Sword,\nsharp",剑)", "2,甲"}},
                     {"AccountContent", {"10001,你,You,你", "10002,貓,Cat,猫"}}});

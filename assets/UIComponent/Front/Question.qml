@@ -2,12 +2,14 @@ import QtQuick
 import Glimmercast
 import Kit
 
-// A question of the start-up, in the built-in texts. It has a second answer when `noName` names that operation.
+// A question of the start-up, in the built-in texts unless `fixed` is false. It has a second answer when `noName`
+// names that operation.
 Dialog {
     id: dialog
 
     property alias icon: glyph.name
     property alias textId: label.textId
+    property alias fixed: label.fixed
     property alias yesName: yesButton.objectName
     property int yesTextId: 112
     property string noName

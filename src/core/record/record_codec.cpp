@@ -197,6 +197,9 @@ void Members(auto& wire, Is<TreasureHuntEventData> auto& it) {
   wire(6, it.IsTreasureHuntEventOpened);
 }
 
+// Leads a record as the device and the cloud keep it, and so is never a member of the record.
+constexpr Number kSavedLength = 4;
+
 void Members(auto& wire, Is<GameData> auto& it) {
   wire(1, it.SaveTime);
   wire(2, it.LastLoginTime);
@@ -305,6 +308,27 @@ std::unique_ptr<GameData> DecodeRecord(std::string_view bytes) {
     return nullptr;
   }
   return record;
+}
+
+std::string EncodeSavedRecord(const GameData& record) {
+  const std::string members = EncodeRecord(record);
+  std::string bytes;
+  protozero::pbf_writer(bytes).add_uint64(wire::kSavedLength, members.size());
+  return bytes + members;
+}
+
+std::unique_ptr<GameData> DecodeSavedRecord(std::string_view bytes) {
+  try {
+    protozero::pbf_reader first(protozero::data_view(bytes.data(), bytes.size()));
+    if (first.next() && first.tag() == wire::kSavedLength) {
+      if (first.wire_type() != protozero::pbf_wire_type::varint || first.get_uint64() != first.data().size()) {
+        return nullptr;
+      }
+    }
+  } catch (const protozero::exception&) {
+    return nullptr;
+  }
+  return DecodeRecord(bytes);
 }
 
 }  // namespace core

@@ -9,8 +9,21 @@
 #include "engine/preferences.h"
 
 namespace core {
+namespace {
 
 using engine::Prefs;
+
+// Under the first name that is free, unless the same text is kept already.
+QString KeepAside(const QString& text) {
+  QString name = SaveSystem::UnreadableSaveName;
+  for (int i = 2; Prefs().HasKey(name) && Prefs().GetString(name) != text; ++i) {
+    name = SaveSystem::UnreadableSaveName + '.' + QString::number(i);
+  }
+  Prefs().SetString(name, text);
+  return name;
+}
+
+}  // namespace
 
 bool SaveSystem::IsRecoord() { return Prefs().HasKey(SaveName); }
 
@@ -21,25 +34,26 @@ void SaveSystem::SaveGame(GameData& data) {
 
 void SaveSystem::SaveRecordToRemote(const GameData& data) { SavePort::Get().StoreRecord(SerializeSaveData(data)); }
 
-std::unique_ptr<GameData> SaveSystem::LoadSave() {
+std::unique_ptr<GameData> SaveSystem::LoadSave(bool* keptAside) {
+  if (keptAside) *keptAside = false;
   const QString text = Prefs().GetString(SaveName);
   if (text.isEmpty()) return nullptr;
   auto record = DeserializeSaveData(text);
   if (record) return record;
-  engine::LogError("The saved record cannot be read. Its text is kept in the preferences as " + UnreadableSaveName);
-  Prefs().SetString(UnreadableSaveName, text);
+  engine::LogError("The saved record cannot be read. Its text is kept in the preferences as " + KeepAside(text));
+  if (keptAside) *keptAside = true;
   return nullptr;
 }
 
 QString SaveSystem::SerializeSaveData(const GameData& data) {
-  return QString::fromLatin1(QByteArray::fromStdString(EncodeRecord(data)).toBase64());
+  return QString::fromLatin1(QByteArray::fromStdString(EncodeSavedRecord(data)).toBase64());
 }
 
 std::unique_ptr<GameData> SaveSystem::DeserializeSaveData(const QString& dataString) {
   if (dataString.size() % 4 != 0) return nullptr;
   const auto bytes = QByteArray::fromBase64Encoding(dataString.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   if (!bytes) return nullptr;
-  auto record = DecodeRecord({bytes.decoded.constData(), static_cast<size_t>(bytes.decoded.size())});
+  auto record = DecodeSavedRecord({bytes.decoded.constData(), static_cast<size_t>(bytes.decoded.size())});
   // Stray bytes can read as a message; without a hero they are nobody's game.
   if (!record || record->playerCharacter.Level < 1) return nullptr;
   return record;

@@ -21,8 +21,9 @@ class SaveSystem {
   // Stamps the record with the time and stores it.
   static void SaveGame(GameData& data);
   static void SaveRecordToRemote(const GameData& data);
-  // Null without a readable save. An unreadable text is copied aside first, because the next save replaces it.
-  static std::unique_ptr<GameData> LoadSave();
+  // Null without a readable save. An unreadable text is copied aside first, because the next save replaces it; each
+  // one is kept once, under a name of its own. `keptAside` tells whether there was such a text.
+  static std::unique_ptr<GameData> LoadSave(bool* keptAside = nullptr);
   static QString SerializeSaveData(const GameData& data);
   static std::unique_ptr<GameData> DeserializeSaveData(const QString& dataString);
   // Makes a record that was read from a save the current one.

@@ -84,6 +84,12 @@ void UILoginPage::AnswerAndroidLogin(const engine::Callback& answer) {
   AndroidLoginPopup = false;
 }
 
+// It stays up over the welcome or the name entry until the player has read it.
+void UILoginPage::ShowUnreadableSaveTip() {
+  HasTexts = true;
+  UnreadableSaveTip = true;
+}
+
 void UILoginPage::ShowDownLoadFail(int textID) {
   ErrorText = textID;
   ErrorTip = true;

@@ -31,6 +31,7 @@ class UILoginPage : public view::Element {
   PAGE_STATE(bool, DownloadHint)
   PAGE_STATE(bool, VersionTip)
   PAGE_STATE(bool, AndroidLoginPopup)
+  PAGE_STATE(bool, UnreadableSaveTip)
   PAGE_STATE(bool, isShowLanguageSelect)
   PAGE_STATE(bool, WarnText)
   // The built-in texts and the other tables arrive one after the other, and no caption may be asked for earlier.
@@ -55,6 +56,7 @@ class UILoginPage : public view::Element {
   void SetDownloadHint(const flow::GameController::BundleList& dic);
   void ShowVersionTip() { VersionTip = true; }
   void ShowAndroidLoginPopup(engine::Callback confirm, engine::Callback cancel);
+  void ShowUnreadableSaveTip();
   void ShowDownLoadFail(int textID);
   void CallSelectSavePage(const core::GameData& local, const core::GameData& remote);
   void SetDebugText(const QString& text) { DebugText = text; }
@@ -67,6 +69,7 @@ class UILoginPage : public view::Element {
   Q_INVOKABLE void OnClickVersionTip();
   Q_INVOKABLE void OnClickConfirmAndroidLogin() { AnswerAndroidLogin(OnConfirmAndroidLogin); }
   Q_INVOKABLE void OnClickCancelAndroidLogin() { AnswerAndroidLogin(OnCancelAndroidLogin); }
+  Q_INVOKABLE void OnClickUnreadableSaveTip() { UnreadableSaveTip = false; }
   Q_INVOKABLE void OnClickSwitchLanguage();
   Q_INVOKABLE void OnSwitchLanguage(const QString& target);
   Q_INVOKABLE void CloseSelectPage() { isShowLanguageSelect = false; }

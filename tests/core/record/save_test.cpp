@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include "core/record/record_codec.h"
@@ -147,20 +149,83 @@ TEST_F(Save, ALoadedHeroKeepsTheRuneBoardAndWearsTheInventorysPieces) {
   EXPECT_EQ(Hero().EquipmentDic.at(tables::EquipmentType::Weapon), Record().EquipmentInvetory[1]);
 }
 
-TEST_F(Save, AnUnreadableSaveCountsAsNoneButIsKept) {
+TEST_F(Save, EachUnreadableSaveCountsAsNoneAndIsKeptOnce) {
   const QString good = SaveSystem::SerializeSaveData(Record());
-  for (const QString& text : {QString("not base64!!"), good.left(41), good.left(40), QString("UAc=")}) {
-    Prefs().SetString("Save", text);
-    EXPECT_FALSE(SaveSystem::LoadSave()) << text.toStdString();
-    ExpectError("The saved record cannot be read");
+  const QString texts[] = {"not base64!!", good.left(41), good.left(40), "UAc="};
+  for (const QString& text : texts) {
+    for (int reading = 0; reading < 2; ++reading) {
+      Prefs().SetString("Save", text);
+      bool keptAside = false;
+      EXPECT_FALSE(SaveSystem::LoadSave(&keptAside)) << text.toStdString();
+      EXPECT_TRUE(keptAside);
+      ExpectError("The saved record cannot be read");
+    }
     SaveSystem::SaveGame(Record());
     EXPECT_TRUE(SaveSystem::LoadSave());
-    EXPECT_EQ(Prefs().GetString("Save.unreadable"), text);
   }
+  EXPECT_EQ(Prefs().GetString("Save.unreadable"), texts[0]);
+  EXPECT_EQ(Prefs().GetString("Save.unreadable.2"), texts[1]);
+  EXPECT_EQ(Prefs().GetString("Save.unreadable.4"), texts[3]);
+  EXPECT_FALSE(Prefs().HasKey("Save.unreadable.5"));
+
   Prefs().SetString("Save", "");
   EXPECT_TRUE(SaveSystem::IsRecoord());
-  EXPECT_FALSE(SaveSystem::LoadSave());
-  EXPECT_EQ(Prefs().GetString("Save.unreadable"), "UAc=");
+  bool keptAside = true;
+  EXPECT_FALSE(SaveSystem::LoadSave(&keptAside));
+  EXPECT_FALSE(keptAside);
+}
+
+// A file that the game saved before records carried their length: two streams, a few chats and the rent.
+QByteArray EarlierPreferences() { return engine::ReadResource("../tests/core/record/preferences_2_4_0.ini").value(); }
+
+void WritePreferences(const QString& folder, const QByteArray& bytes) {
+  QFile file(folder + "/preferences.ini");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+TEST_F(Save, ARecordSavedBeforeItsLengthWasAddedLoadsUnchanged) {
+  WritePreferences(dataDir.path(), EarlierPreferences());
+  RestartRuntime();
+  const auto record = SaveSystem::LoadSave();
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->PlayerName, "Wren");
+  EXPECT_EQ(record->Coin, 1504);
+  EXPECT_THAT(record->FinishedBattleTags, testing::ElementsAre(10001));
+  EXPECT_EQ(EncodeRecord(*record), QByteArray::fromBase64(Prefs().GetString("Save").toLatin1()).toStdString());
+
+  // And a reader that knows nothing of the length reads the new form as it read the old.
+  EXPECT_EQ(EncodeRecord(*DecodeRecord(EncodeSavedRecord(*record))), EncodeRecord(*record));
+}
+
+TEST_F(Save, ARecordCutAnywhereIsNeverReadAsASmallerOne) {
+  WritePreferences(dataDir.path(), EarlierPreferences());
+  RestartRuntime();
+  SaveSystem::SaveGame(*SaveSystem::LoadSave());
+  const QString whole = Prefs().GetString("Save");
+  QFile file(dataDir.path() + "/preferences.ini");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray saved = file.readAll();
+  file.close();
+
+  int cutRecords = 0;
+  for (qsizetype length = 0; length < saved.size(); ++length) {
+    QDir(dataDir.path()).removeRecursively();
+    QDir().mkpath(dataDir.path());
+    WritePreferences(dataDir.path(), saved.left(length));
+    RestartRuntime();
+    const QString text = Prefs().GetString("Save");
+    const auto record = SaveSystem::LoadSave();
+    if (record) {
+      ASSERT_TRUE(text == whole) << "a record cut after " << length << " bytes was read";
+    } else if (!text.isEmpty()) {
+      ASSERT_EQ(Prefs().GetString("Save.unreadable"), text) << length;
+      ++cutRecords;
+    }
+  }
+  EXPECT_GT(cutRecords, 2000);
+  ExpectError("The saved record cannot be read");
+  ExpectError("The preferences could not be read");
 }
 
 TEST_F(Save, OnlyTrueTurnsTheDownloadOn) {
