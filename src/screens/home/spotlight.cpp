@@ -42,8 +42,9 @@ QRectF Spotlight::VisiblePart(const QQuickItem& item) const {
   return seen;
 }
 
+// Only what lies over the target can cover it: under a bar that takes no taps, a press would go on to the page below.
 bool Spotlight::IsCovered(const QQuickItem& item, QPointF point) const {
-  const QQuickItem* top = view::ItemAt(*view::Window::Get().Canvas(), mapToScene(point), PageOf(this));
+  const QQuickItem* top = view::ItemAt(*view::Window::Get().Canvas(), mapToScene(point), PageOf(this), &item);
   return top && PageOf(top) != PageOf(&item);
 }
 

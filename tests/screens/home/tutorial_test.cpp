@@ -20,21 +20,35 @@ using ui::UITAG;
 
 class TutorialTest : public test::ScreenTest {
  protected:
-  // Taps through the open tutorial. A step that names a control must find it on screen.
+  // Taps through the open tutorial. The ring of a step goes round every control that the step names.
   void Follow(const QString& page) {
     SCOPED_TRACE(page.toStdString());
     ASSERT_TRUE(WaitFor("NextStep"));
     ASSERT_TRUE(IsShown(page));
     Wait(0.5);
     for (int taps = 0; taps < 10 && IsShown(page); ++taps) {
-      for (QQuickItem* item : drive::VisibleItems()) {
-        const auto* step = qobject_cast<screens::Spotlight*>(item);
-        if (!step) continue;
-        EXPECT_EQ(step->Area.value().isEmpty(), step->target.value().isEmpty()) << step->target.value().toStdString();
-      }
+      ExpectRinged();
       Tap("NextStep");
     }
     EXPECT_FALSE(IsShown(page));
+  }
+
+  static void ExpectRinged() {
+    for (QQuickItem* item : drive::VisibleItems()) {
+      const auto* step = qobject_cast<screens::Spotlight*>(item);
+      if (!step) continue;
+      EXPECT_EQ(step->Area.value().isEmpty(), step->target.value().isEmpty()) << step->target.value().toStdString();
+      for (const QString& name : step->target.value().split(',')) EXPECT_TRUE(Rings(*step, name)) << name.toStdString();
+    }
+  }
+
+  // Whether the ring of `step` goes round the middle of something named `name`.
+  static bool Rings(const screens::Spotlight& step, const QString& name) {
+    if (name.isEmpty()) return true;
+    return std::ranges::any_of(drive::VisibleItems(), [&](const QQuickItem* item) {
+      return item->objectName() == name &&
+             step.Area.value().contains(step.mapRectFromItem(item, item->boundingRect()).center());
+    });
   }
 
   static UIHeroInfo::PanelState HeroPanel() { return ui::Page<UIHeroInfo>(UITAG::HeroInfo).Panel; }
@@ -222,14 +236,22 @@ TEST_F(TutorialTest, TheDeckAndHeroGuidesWorkTheirPages) {
   EXPECT_EQ(ui::Page<screens::UICardDeck>(UITAG::CardDeck).SelectedFrame.value(), 405);
   EXPECT_TRUE(CanTap("OnPressDownRune"));
 
+  Do("back");
+  Do("open Newbie_Rune_Support");
+  Follow("Newbie_Rune_Support");
+
+  Record().playerCharacter.UnallocatedPoint = 3;  // for the step that spends them
   Do("open Newbie");
-  Tap("NextStep");
-  EXPECT_EQ(TopPage(), "HeroInfo");
-  Tap("NextStep");
-  EXPECT_EQ(HeroPanel(), UIHeroInfo::Profile);
-  Tap("NextStep");
-  EXPECT_EQ(HeroPanel(), UIHeroInfo::Equipment);
-  Follow("Newbie");
+  const std::function<void()> expectations[] = {[] {}, [] { EXPECT_EQ(TopPage(), "HeroInfo"); },
+                                                [] { EXPECT_EQ(HeroPanel(), UIHeroInfo::Profile); },
+                                                [] { EXPECT_EQ(HeroPanel(), UIHeroInfo::Equipment); }};
+  for (const auto& expect : expectations) {
+    Wait(0.5);
+    expect();
+    ExpectRinged();
+    Tap("NextStep");
+  }
+  EXPECT_FALSE(IsShown("Newbie"));
 }
 
 TEST_F(TutorialTest, AHintLeadsToItsRemedy) {
@@ -241,6 +263,9 @@ TEST_F(TutorialTest, AHintLeadsToItsRemedy) {
   Tap("OnClickGo");
   EXPECT_EQ(drive::StackedPages(), QStringList{"HeroInfo"});
   EXPECT_EQ(HeroPanel(), UIHeroInfo::Equipment);
+  Do("open Hint_BlackSmith");
+  Tap("OnClickGo");
+  EXPECT_EQ(TopPage(), "Blacksmith");
 }
 
 }  // namespace
