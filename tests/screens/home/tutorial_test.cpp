@@ -120,6 +120,28 @@ TEST_F(TutorialTest, ANewPlayerIsShownTheRealControlsAndTheBattleWaits) {
   EXPECT_EQ(TopPage(), "Newsfeed");
 }
 
+// The runes slide up as the battle opens, and the guide opens with them.
+TEST_F(TutorialTest, TheFirstRingWaitsUntilTheRunesHaveArrived) {
+  StartAtHome();
+  Record().Newbie_FirstBattle = false;
+  Tap("OnClickLiveStream");
+  Tap("OnClickRegion");
+  Tap("OnClickGo");
+  for (int frame = 0; frame < 600 && !IsShown("Newbie_FirstBattle"); ++frame) engine::RunFrames(1);
+  std::vector<QRectF> rings;
+  for (int frame = 0; frame < 60; ++frame) {
+    ASSERT_TRUE(StepOn("OnClickCard"));
+    rings.push_back(StepOn("OnClickCard")->Area);
+    engine::RunFrames(1);
+  }
+  const QRectF rest = rings.back();
+  ASSERT_FALSE(rest.isEmpty());
+  for (const QRectF& ring : rings) {
+    if (ring.isEmpty()) continue;
+    EXPECT_LT((ring.topLeft() - rest.topLeft()).manhattanLength(), 2) << &ring - rings.data();
+  }
+}
+
 TEST_F(TutorialTest, TheLaterTutorialsFindTheirControls) {
   StartAtHome();
   Record().Newbie_Mission = Record().Newbie_Item = false;
