@@ -177,6 +177,30 @@ TEST_F(TutorialTest, TheWeeklyRingLiesOnItsPinInEveryWeekWithTheMapLeftAtTheFore
   EXPECT_EQ(regions.size(), 5);
 }
 
+// A pinch keeps the map's middle, and a pan takes it to an edge, where a pin of the other side is out of sight.
+TEST_F(TutorialTest, TheWeeklyRingFindsItsPinOnAZoomedMapPannedToEitherSide) {
+  StartAtHome();
+  Tap("OnClickLiveStream");
+  Do("pinch 560 1200 200 900 0");
+  for (const char* pan : {"drag 200 1200 1000 1200 0.5", "drag 1000 1200 200 1200 0.5"}) {
+    for (const char* day : {"2022-02-01", "2022-02-08", "2022-02-15", "2022-02-22", "2022-03-01"}) {
+      SCOPED_TRACE(std::string(pan) + " in the week of " + day);
+      Do(pan);
+      Wait(1);
+      Tap("OnClickNews");
+      engine::SetNow(QDateTime::fromString(QString(day) + "T10:00:00", Qt::ISODate));
+      Record().BattleTags = {10003};
+      Record().Newbie_Mission = false;
+      core::Player().InvokeSpecial(8);  // opens this week's weekly mission
+      Tap("OnClickLiveStream");
+      ASSERT_TRUE(WaitFor("NextStep"));
+      Wait(1);
+      ExpectRingOn("WeeklyPin");
+      Tap("Close");
+    }
+  }
+}
+
 // The map would glide to the newest story, far from the first pin.
 TEST_F(TutorialTest, TheMapRingLiesOnThePinItNames) {
   StartAtHome();
