@@ -24,4 +24,9 @@ QProcessEnvironment VirtualDisplay::Environment() const {
   return environment;
 }
 
+void VirtualDisplay::Enter() const {
+  qputenv("DISPLAY", name_.toUtf8());
+  qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 }  // namespace drive

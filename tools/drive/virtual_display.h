@@ -13,6 +13,8 @@ class VirtualDisplay {
 
   // For a program that is to open its window there.
   QProcessEnvironment Environment() const;
+  // For this program, before its window opens.
+  void Enter() const;
 
  private:
   QProcess server_;

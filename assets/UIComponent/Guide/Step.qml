@@ -76,6 +76,7 @@ Spotlight {
 
         readonly property real beside: step.below ? pool.y + pool.height + 130 : pool.y - height - 70
 
+        visible: step.Ready
         x: Theme.margin
         y: step.lit ? Math.max(step.parent.ceiling, Math.min(beside, step.height - height - 40)) : (step.height - height) / 2
         z: 2
@@ -184,7 +185,7 @@ Spotlight {
         }
     }
     ParallelAnimation {
-        running: step.visible
+        running: step.Ready
 
         NumberAnimation {
             target: step

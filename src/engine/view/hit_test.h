@@ -12,6 +12,8 @@ namespace view {
 bool TakesTaps(const QQuickItem& item);
 
 // The item under `root` that a press at `point` of the scene goes to, with `skipped` and its children left out.
-QQuickItem* ItemAt(QQuickItem& root, QPointF point, const QQuickItem* skipped = nullptr);
+// `target` counts as taking the press, so that a point of it finds it or an item over it, never one beneath.
+QQuickItem* ItemAt(QQuickItem& root, QPointF point, const QQuickItem* skipped = nullptr,
+                   const QQuickItem* target = nullptr);
 
 }  // namespace view

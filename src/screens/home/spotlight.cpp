@@ -1,5 +1,8 @@
 #include "screens/home/spotlight.h"
 
+#include <QLineF>
+
+#include "engine/clock.h"
 #include "engine/view/hit_test.h"
 #include "engine/view/window.h"
 #include "ui/ui_controller_basic.h"
@@ -7,19 +10,41 @@
 namespace screens {
 namespace {
 
+// A target that moves less than this in a frame, for this long, has arrived.
+constexpr qreal kStillUnits = 1;
+constexpr float kRestSeconds = 0.05f;
+// How long a step waits for a target to come into sight, or to stop moving.
+constexpr float kPatienceSeconds = 0.5f;
+
 const QQuickItem* PageOf(const QQuickItem* item) {
   while (item && !qobject_cast<const ui::UIControllerBasic*>(item)) item = item->parentItem();
   return item;
+}
+
+bool IsNear(const QRectF& a, const QRectF& b) {
+  return a.isEmpty() == b.isEmpty() && QLineF(a.topLeft(), b.topLeft()).length() < kStillUnits &&
+         QLineF(a.bottomRight(), b.bottomRight()).length() < kStillUnits;
 }
 
 }  // namespace
 
 TEMPLATE_TYPE(Spotlight);
 
+void Spotlight::OnEnable() {
+  Area = QRectF();
+  Ready = false;
+  lastArea_ = QRectF();
+  stillSeconds_ = shownSeconds_ = 0;
+}
+
 void Spotlight::Update() {
   QRectF area;
   Gather(*view::Window::Get().Canvas(), target.value().split(',', Qt::SkipEmptyParts), area);
-  Area = area;
+  stillSeconds_ = IsNear(area, lastArea_) ? stillSeconds_ + engine::DeltaTime() : 0;
+  shownSeconds_ += engine::DeltaTime();
+  lastArea_ = area;
+  if (!Ready.value()) Ready = (!area.isEmpty() && stillSeconds_ >= kRestSeconds) || shownSeconds_ >= kPatienceSeconds;
+  Area = Ready.value() ? area : QRectF();
 }
 
 // A target counts when the player can see and reach its middle; the ring goes round what of it is in sight.
@@ -42,8 +67,9 @@ QRectF Spotlight::VisiblePart(const QQuickItem& item) const {
   return seen;
 }
 
+// Only what lies over the target can cover it: under a bar that takes no taps, a press would go on to the page below.
 bool Spotlight::IsCovered(const QQuickItem& item, QPointF point) const {
-  const QQuickItem* top = view::ItemAt(*view::Window::Get().Canvas(), mapToScene(point), PageOf(this));
+  const QQuickItem* top = view::ItemAt(*view::Window::Get().Canvas(), mapToScene(point), PageOf(this), &item);
   return top && PageOf(top) != PageOf(&item);
 }
 

@@ -15,9 +15,12 @@ class Spotlight : public view::Element {
   PAGE_STATE(bool, firstOnly)
   // The box round the part of the target that the player sees; empty while none is on screen.
   PAGE_STATE(QRectF, Area)
+  // Whether the step may show: its target has come to rest, or none has come into sight within a moment. A page that
+  // slides in brings its controls with it.
+  PAGE_STATE(bool, Ready)
 
  protected:
-  // The target may still be sliding into place.
+  void OnEnable() override;
   void Update() override;
 
  private:
@@ -26,6 +29,10 @@ class Spotlight : public view::Element {
   QRectF VisiblePart(const QQuickItem& item) const;
   // Whether a page other than the target's own lies over that point of it.
   bool IsCovered(const QQuickItem& item, QPointF point) const;
+
+  QRectF lastArea_;
+  float stillSeconds_ = 0;
+  float shownSeconds_ = 0;
 };
 
 }  // namespace screens

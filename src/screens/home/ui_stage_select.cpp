@@ -94,7 +94,7 @@ bool UIStageSelect::BringIntoView(std::optional<LevelType> kind) {
   const auto button = std::ranges::find_if(Buttons, open);
   if (button == Buttons.end()) return false;
   StopRoutine(glide_);
-  scrollRequested(regionSpots.value().value(button->region).toPointF().y());
+  spotRequested(regionSpots.value().value(button->region).toPointF());
   return true;
 }
 

@@ -70,6 +70,8 @@ class UIStageSelect : public ui::UIControllerBasic {
 
   // Asks the template to bring that height of the map to the middle of the view.
   Q_SIGNAL void scrollRequested(qreal centre);
+  // The same for a spot of the map, which a zoomed map may also have to bring in from the side.
+  Q_SIGNAL void spotRequested(QPointF spot);
 
  private:
   void Toggle(std::initializer_list<tables::LevelType> types);

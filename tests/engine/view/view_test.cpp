@@ -3,6 +3,7 @@
 #include "drive/commands.h"
 #include "drive/hand.h"
 #include "drive/screen_reader.h"
+#include "engine/view/hit_test.h"
 #include "engine/view/pointer_area.h"
 #include "engine/view/styled_text.h"
 #include "engine/view/window.h"
@@ -101,6 +102,19 @@ TEST_F(View, OnlyFreeAndEnabledControlsCanBeTappedAndFarOnesAreScrolledIntoView)
   drive::Run("tap Row#11");
   drive::Run("tap Row#1");
   EXPECT_THAT(probe.notes, ElementsAre("11", "1"));
+}
+
+// A tutorial's ring asks what covers its target. A bar takes no taps, and a press on it would go to the button under
+// it.
+TEST_F(View, WhatLiesUnderAnItemNeverCoversIt) {
+  Probe& probe = Build(R"(
+    Button { objectName: "Under" }
+    Item { objectName: "Bar"; width: 400; height: 120 })");
+  QQuickItem& bar = *probe.findChild<QQuickItem*>("Bar");
+  QQuickItem& canvas = *view::Window::Get().Canvas();
+  const QPointF middle = bar.mapToScene(bar.boundingRect().center());
+  EXPECT_EQ(view::ItemAt(canvas, middle)->objectName(), "Under");
+  EXPECT_EQ(view::ItemAt(canvas, middle, nullptr, &bar), &bar);
 }
 
 TEST_F(View, TheMouseAndEachFingerReportTheirOwnMovementInCanvasUnits) {

@@ -20,21 +20,35 @@ using ui::UITAG;
 
 class TutorialTest : public test::ScreenTest {
  protected:
-  // Taps through the open tutorial. A step that names a control must find it on screen.
+  // Taps through the open tutorial. The ring of a step goes round every control that the step names.
   void Follow(const QString& page) {
     SCOPED_TRACE(page.toStdString());
     ASSERT_TRUE(WaitFor("NextStep"));
     ASSERT_TRUE(IsShown(page));
     Wait(0.5);
     for (int taps = 0; taps < 10 && IsShown(page); ++taps) {
-      for (QQuickItem* item : drive::VisibleItems()) {
-        const auto* step = qobject_cast<screens::Spotlight*>(item);
-        if (!step) continue;
-        EXPECT_EQ(step->Area.value().isEmpty(), step->target.value().isEmpty()) << step->target.value().toStdString();
-      }
+      ExpectRinged();
       Tap("NextStep");
     }
     EXPECT_FALSE(IsShown(page));
+  }
+
+  static void ExpectRinged() {
+    for (QQuickItem* item : drive::VisibleItems()) {
+      const auto* step = qobject_cast<screens::Spotlight*>(item);
+      if (!step) continue;
+      EXPECT_EQ(step->Area.value().isEmpty(), step->target.value().isEmpty()) << step->target.value().toStdString();
+      for (const QString& name : step->target.value().split(',')) EXPECT_TRUE(Rings(*step, name)) << name.toStdString();
+    }
+  }
+
+  // Whether the ring of `step` goes round the middle of something named `name`.
+  static bool Rings(const screens::Spotlight& step, const QString& name) {
+    if (name.isEmpty()) return true;
+    return std::ranges::any_of(drive::VisibleItems(), [&](const QQuickItem* item) {
+      return item->objectName() == name &&
+             step.Area.value().contains(step.mapRectFromItem(item, item->boundingRect()).center());
+    });
   }
 
   static UIHeroInfo::PanelState HeroPanel() { return ui::Page<UIHeroInfo>(UITAG::HeroInfo).Panel; }
@@ -106,6 +120,28 @@ TEST_F(TutorialTest, ANewPlayerIsShownTheRealControlsAndTheBattleWaits) {
   EXPECT_EQ(TopPage(), "Newsfeed");
 }
 
+// The runes slide up as the battle opens, and the guide opens with them.
+TEST_F(TutorialTest, TheFirstRingWaitsUntilTheRunesHaveArrived) {
+  StartAtHome();
+  Record().Newbie_FirstBattle = false;
+  Tap("OnClickLiveStream");
+  Tap("OnClickRegion");
+  Tap("OnClickGo");
+  for (int frame = 0; frame < 600 && !IsShown("Newbie_FirstBattle"); ++frame) engine::RunFrames(1);
+  std::vector<QRectF> rings;
+  for (int frame = 0; frame < 60; ++frame) {
+    ASSERT_TRUE(StepOn("OnClickCard"));
+    rings.push_back(StepOn("OnClickCard")->Area);
+    engine::RunFrames(1);
+  }
+  const QRectF rest = rings.back();
+  ASSERT_FALSE(rest.isEmpty());
+  for (const QRectF& ring : rings) {
+    if (ring.isEmpty()) continue;
+    EXPECT_LT((ring.topLeft() - rest.topLeft()).manhattanLength(), 2) << &ring - rings.data();
+  }
+}
+
 TEST_F(TutorialTest, TheLaterTutorialsFindTheirControls) {
   StartAtHome();
   Record().Newbie_Mission = Record().Newbie_Item = false;
@@ -139,6 +175,30 @@ TEST_F(TutorialTest, TheWeeklyRingLiesOnItsPinInEveryWeekWithTheMapLeftAtTheFore
     Tap("OnClickNews");
   }
   EXPECT_EQ(regions.size(), 5);
+}
+
+// A pinch keeps the map's middle, and a pan takes it to an edge, where a pin of the other side is out of sight.
+TEST_F(TutorialTest, TheWeeklyRingFindsItsPinOnAZoomedMapPannedToEitherSide) {
+  StartAtHome();
+  Tap("OnClickLiveStream");
+  Do("pinch 560 1200 200 900 0");
+  for (const char* pan : {"drag 200 1200 1000 1200 0.5", "drag 1000 1200 200 1200 0.5"}) {
+    for (const char* day : {"2022-02-01", "2022-02-08", "2022-02-15", "2022-02-22", "2022-03-01"}) {
+      SCOPED_TRACE(std::string(pan) + " in the week of " + day);
+      Do(pan);
+      Wait(1);
+      Tap("OnClickNews");
+      engine::SetNow(QDateTime::fromString(QString(day) + "T10:00:00", Qt::ISODate));
+      Record().BattleTags = {10003};
+      Record().Newbie_Mission = false;
+      core::Player().InvokeSpecial(8);  // opens this week's weekly mission
+      Tap("OnClickLiveStream");
+      ASSERT_TRUE(WaitFor("NextStep"));
+      Wait(1);
+      ExpectRingOn("WeeklyPin");
+      Tap("Close");
+    }
+  }
 }
 
 // The map would glide to the newest story, far from the first pin.
@@ -222,14 +282,22 @@ TEST_F(TutorialTest, TheDeckAndHeroGuidesWorkTheirPages) {
   EXPECT_EQ(ui::Page<screens::UICardDeck>(UITAG::CardDeck).SelectedFrame.value(), 405);
   EXPECT_TRUE(CanTap("OnPressDownRune"));
 
+  Do("back");
+  Do("open Newbie_Rune_Support");
+  Follow("Newbie_Rune_Support");
+
+  Record().playerCharacter.UnallocatedPoint = 3;  // for the step that spends them
   Do("open Newbie");
-  Tap("NextStep");
-  EXPECT_EQ(TopPage(), "HeroInfo");
-  Tap("NextStep");
-  EXPECT_EQ(HeroPanel(), UIHeroInfo::Profile);
-  Tap("NextStep");
-  EXPECT_EQ(HeroPanel(), UIHeroInfo::Equipment);
-  Follow("Newbie");
+  const std::function<void()> expectations[] = {[] {}, [] { EXPECT_EQ(TopPage(), "HeroInfo"); },
+                                                [] { EXPECT_EQ(HeroPanel(), UIHeroInfo::Profile); },
+                                                [] { EXPECT_EQ(HeroPanel(), UIHeroInfo::Equipment); }};
+  for (const auto& expect : expectations) {
+    Wait(0.5);
+    expect();
+    ExpectRinged();
+    Tap("NextStep");
+  }
+  EXPECT_FALSE(IsShown("Newbie"));
 }
 
 TEST_F(TutorialTest, AHintLeadsToItsRemedy) {
@@ -241,6 +309,9 @@ TEST_F(TutorialTest, AHintLeadsToItsRemedy) {
   Tap("OnClickGo");
   EXPECT_EQ(drive::StackedPages(), QStringList{"HeroInfo"});
   EXPECT_EQ(HeroPanel(), UIHeroInfo::Equipment);
+  Do("open Hint_BlackSmith");
+  Tap("OnClickGo");
+  EXPECT_EQ(TopPage(), "Blacksmith");
 }
 
 }  // namespace
