@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/player/player_controller.h"
+#include "core/save_port.h"
 #include "engine/clock.h"
 #include "engine/markup.h"
 #include "engine/random.h"
@@ -111,6 +112,7 @@ void UINewsfeed_Post::StoreMarks() const {
 void UINewsfeed_Post::OnClickLike() {
   Liked = PostDataCache.isLike = !PostDataCache.isLike;
   StoreMarks();
+  core::SavePort::Get().SetSaveFlag();
   SetTrigger("Like");
   SetLikeCount();
   services::AudioManager::Get().PlaySE(services::SoundEffect::LikeSE);
