@@ -61,7 +61,7 @@ void UINewsfeed_Post::SetPostWithData(const core::PostData& data, bool isFold, b
   const core::PostData& post = PostDataCache;
   avatar = ImageLoader::GetAvatarByID(post.AccountID());
   postAcount = Tables().GetAccountText(post.AccountID());
-  posttime = TimeText(post);
+  UpdateTime();
   UnreadCircle = !post.isRead;
 
   const QString text = PostText(post);
@@ -79,6 +79,8 @@ void UINewsfeed_Post::SetPostWithData(const core::PostData& data, bool isFold, b
   ShareCount = Counter(post.Share());
   CommentCount = Counter(QString::number(CommentList.size()));
 }
+
+void UINewsfeed_Post::UpdateTime() { posttime = TimeText(PostDataCache); }
 
 void UINewsfeed_Post::ReplaceByReadMore(const QString& text) {
   int kept = content->LineStart(kFoldedLines);
