@@ -68,7 +68,7 @@ UILoginPage {
                 isNew: page.RegistPage
                 warning: page.WarnText
                 greeting: page.HelloText
-                onNameChanged: page.playerName = name
+                onNameChanged: page.OnEditName(name)
                 onRegister: page.OnClickRegist()
                 onLogin: page.Login()
             }

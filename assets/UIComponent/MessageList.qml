@@ -32,7 +32,8 @@ UIMessageList {
                 Tappable {
                     id: row
 
-                    readonly property bool unread: entry.unreadCount > 0
+                    readonly property bool counted: entry.unreadCount > 0
+                    readonly property bool unread: counted || entry.isUnread
 
                     objectName: "OnClickMessageComponent"
                     x: 18
@@ -54,7 +55,7 @@ UIMessageList {
                     Column {
                         x: 208
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - x - (row.unread ? 140 : 30)
+                        width: parent.width - x - (row.counted ? 140 : 30)
                         spacing: 6
 
                         Line {
@@ -72,7 +73,7 @@ UIMessageList {
                         }
                     }
                     Chip {
-                        visible: row.unread
+                        visible: row.counted
                         anchors.right: parent.right
                         anchors.rightMargin: 36
                         anchors.verticalCenter: parent.verticalCenter

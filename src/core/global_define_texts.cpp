@@ -158,9 +158,11 @@ QString PreviewPost(const QString& format, const tables::PostTableData& post) {
 
 }  // namespace
 
+// A whole gain is written whole, as the value before it is.
 QString GlobalDefine::CalcLevelupString(float oldValue, float newValue) {
   const float gain = newValue - oldValue;
-  return Format("{0}<color=#00DB00>({1}{2:f2})</color>", oldValue, gain >= 0 ? "+" : "", gain);
+  return Format("{0}<color=#00DB00>({1}{2})</color>", oldValue, gain >= 0 ? "+" : "",
+                engine::FormatNumber(gain, engine::kAtMostHundredths));
 }
 
 QString GlobalDefine::GetAttributeAppendText(const tables::SkillTableData& data) {

@@ -95,12 +95,12 @@ class Descriptions : public RecordTest {
 
 TEST_F(Descriptions, ARuneShowsItsValuesAndWhatTheNextLevelAdds) {
   const std::tuple<int, const char*, const char*> cases[] = {
-      {1, "by 10(+50%ATK+20%HUM+10%CHR)", "by 10[+2.50](+50%ATK+20%HUM+10%CHR)"},
-      {2, "by 5(+100%ATK)", "by 5[-1.00]"},
-      {3, "by 11", "by 11[+1.00]"},
-      {4, "10 3 4 3", "10[+10.00] 3[+1.50] 4[+2.00] 3"},
-      {5, "10 1.5", "10[+10.00] 1.5"},
-      {11, "+20%", "+20[+10.00]%"},
+      {1, "by 10(+50%ATK+20%HUM+10%CHR)", "by 10[+2.5](+50%ATK+20%HUM+10%CHR)"},
+      {2, "by 5(+100%ATK)", "by 5[-1]"},
+      {3, "by 11", "by 11[+1]"},
+      {4, "10 3 4 3", "10[+10] 3[+1.5] 4[+2] 3"},
+      {5, "10 1.5", "10[+10] 1.5"},
+      {11, "+20%", "+20[+10]%"},
   };
   for (const auto& [id, plain, upgrade] : cases) {
     EXPECT_EQ(NewCard(id)->Description(), plain);

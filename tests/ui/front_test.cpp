@@ -4,6 +4,7 @@
 #include "engine/preferences.h"
 #include "platform/device.h"
 #include "support/screen/screen_test.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -29,15 +30,29 @@ class Front : public test::ScreenTest {
 };
 
 TEST_F(Front, ANameMustNotBeBlankAndIsShownAsTyped) {
+  constexpr int kBlankNameText = 103;
   Launch();
   Do("type   ");
   Tap("OnClickRegist");
   EXPECT_EQ(drive::GameStateName(), "SceneLogin");
-  Register("<b>{0}</b>");
+  EXPECT_TRUE(Shows(ui::Text(kBlankNameText)));
+  Do("type <b>");
+  EXPECT_FALSE(Shows(ui::Text(kBlankNameText)));
+  Register("{0}</b>");
   EXPECT_TRUE(Shows("600"));
   Launch();
   EXPECT_TRUE(Shows("<b>{0}</b>"));
   EXPECT_TRUE(CanTap("Login"));
+}
+
+TEST_F(Front, TheWelcomeBackSpacesTheNameAsItsLanguageDoes) {
+  StartAtHome();
+  Launch();
+  for (const auto& [language, greeting] : {std::pair{1, "嗨，Robin"}, {2, "嗨，Robin"}, {0, "Hi, Robin"}}) {
+    Tap("OnClickSwitchLanguage");
+    Tap("OnSwitchLanguage#" + QString::number(language));
+    EXPECT_TRUE(Shows(greeting)) << greeting;
+  }
 }
 
 TEST_F(Front, TheBackKeyClosesTheLanguagePanelBeforeItQuits) {

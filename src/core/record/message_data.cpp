@@ -184,13 +184,19 @@ void MessageData::SelectOption(const MessageContentData& data) {
   UpdateMessage(true);
 }
 
+// A line that the player has seen is never counted again, though the thread may wait for an answer to it. A script
+// that waits before its first line counts as one.
 int MessageData::GetUnreadCount() const {
   if (AcccountID == kNeverUnreadAccount) return 0;
-  const auto unread = static_cast<int>(std::ranges::count(HistoryMessage, false, &History::Read));
-  return unread == 0 && CurrentCID != 0 ? 1 : unread;
+  if (HistoryMessage.empty()) return CurrentCID != 0 ? 1 : 0;
+  return static_cast<int>(std::ranges::count(HistoryMessage, false, &History::Read));
 }
 
-bool MessageData::IsMessageUnread() const { return !HistoryMessage.empty() && GetUnreadCount() > 0; }
+// A thread that waits for the player's answer keeps the chat tab's dot.
+bool MessageData::IsMessageUnread() const {
+  if (AcccountID == kNeverUnreadAccount || HistoryMessage.empty()) return false;
+  return CurrentCID != 0 || std::ranges::count(HistoryMessage, false, &History::Read) > 0;
+}
 
 void MessageData::SetRead() {
   for (History& line : HistoryMessage) line.Read = true;

@@ -16,6 +16,7 @@ using services::ImageLoader;
 struct Sample {
   QUrl picture;
   int amount = 0;
+  int rune = 0;  // the card shown, which the popup names
 };
 
 // A reward may pay several kinds, but only the first is shown.
@@ -24,15 +25,15 @@ Sample FirstKindOf(const core::Reward& reward) {
   if (reward.item.id != 0) return {ImageLoader::LoadItemImage(reward.item.id), reward.item.quantity};
   if (reward.equipment.id != 0)
     return {ImageLoader::LoadEquipmentImage(reward.equipment.id), reward.equipment.quantity};
-  if (reward.rune.id != 0) return {ImageLoader::GetRuneImageByID(reward.rune.id), reward.rune.quantity};
+  if (reward.rune.id != 0) return {ImageLoader::GetRuneImageByID(reward.rune.id), reward.rune.quantity, reward.rune.id};
   if (reward.subscribers != 0) return {ImageLoader::LoadItemImageByName("Item_Subscribe"), reward.subscribers};
   return {};
 }
 
 TrackPrize PrizeOf(const core::Reward& reward, bool isReached, bool isClaimed) {
-  const auto [picture, amount] = FirstKindOf(reward);
+  const auto [picture, amount, rune] = FirstKindOf(reward);
   return {.Icon = picture,
-          .Text = amount > 1 ? QString::number(amount) : QString(),
+          .Text = amount > 1 ? engine::FormatNumber(amount, u"N0") : QString(),
           .Tick = isReached && isClaimed,
           .Ready = isReached && !isClaimed && !reward.IsEmpty()};
 }
@@ -87,8 +88,10 @@ void RewardTrack::OnClickReward(int level, Lane lane) {
 
 void RewardTrack::ShowPaid(const core::Reward& reward) {
   if (reward.IsEmpty()) return;
-  const auto [picture, amount] = FirstKindOf(reward);
-  ui::Page<ui::UIRewardPopUp>(ui::UITAG::RewardPopUp).ShowWithReward(std::vector{std::pair(picture, amount)});
+  const auto [picture, amount, rune] = FirstKindOf(reward);
+  auto& popup = ui::Page<ui::UIRewardPopUp>(ui::UITAG::RewardPopUp);
+  rune != 0 ? popup.ShowWithReward(std::vector{std::pair(rune, amount)})
+            : popup.ShowWithReward(std::vector{std::pair(picture, amount)});
 }
 
 }  // namespace screens

@@ -2,6 +2,7 @@
 
 #include "core/player/player_controller.h"
 #include "core/player/track_rewards.h"
+#include "engine/format.h"
 #include "screens/home/ui_hero_info.h"
 #include "ui/ui_manager.h"
 
@@ -19,7 +20,7 @@ TEMPLATE_TYPE(UILevelReward);
 
 void UILevelReward::Show() {
   UIControllerBasic::Show();
-  Subscribers = QString::number(Record().GetSubscriberCountByType(tables::SubscriberType::Total));
+  Subscribers = engine::FormatNumber(Record().GetSubscriberCountByType(tables::SubscriberType::Total), u"N0");
   UpdateUI();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/global_define.h"
 #include "core/player/player_controller.h"
+#include "core/save_port.h"
 #include "engine/enum_names.h"
 #include "screens/social/ui_push_notification.h"
 
@@ -36,6 +37,7 @@ void NotificationPage::Init() {
   newNotifObjectList.Assign(LatestFirst(player.GetNewNotification()));
   oldNotifObjectList.Assign(LatestFirst(player.GetOldNotification()));
   player.SetRenewNotifFlag();
+  core::SavePort::Get().SetSaveFlag();
 }
 
 void NotificationPage::OnClickNotification(bool isNew, int row) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/player/player_controller.h"
+#include "core/save_port.h"
 #include "screens/battle/ui_hashtag_select.h"
 #include "screens/home/ui_item_bag.h"
 #include "screens/social/news_content.h"
@@ -85,6 +86,7 @@ QUrl UIPushNotification::GetPushNotificationAvatar(const core::NotificationData&
 
 void UIPushNotification::OnClickPushnotification(core::NotificationPtr notification) {
   notification->IsRead = true;
+  core::SavePort::Get().SetSaveFlag();
   const tables::PushNotificationData& row = *notification->Data();
   switch (row.Type) {
     case PushNotifType::None:

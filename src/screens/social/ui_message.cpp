@@ -4,10 +4,10 @@
 
 #include "core/global_define.h"
 #include "core/item_bag_manager.h"
+#include "core/save_port.h"
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "engine/view/window.h"
-#include "flow/game_controller.h"
 #include "screens/social/ui_audience_profile.h"
 #include "services/audio_manager.h"
 #include "services/image_loader.h"
@@ -55,9 +55,22 @@ void UIMessage::Show() {
 }
 
 void UIMessage::Close() {
-  if (messageDataCache) messageDataCache->SetRead();
+  MarkSeen();
   StopTalk();
   SlidingPage::Close();
+}
+
+// Once the page has gone the thread is no longer its own: opening another thread later leaves this one alone.
+void UIMessage::OnDisable() {
+  SlidingPage::OnDisable();
+  MarkSeen();
+  messageDataCache = nullptr;
+}
+
+void UIMessage::MarkSeen() {
+  if (!messageDataCache) return;
+  messageDataCache->SetRead();
+  core::SavePort::Get().SetSaveFlag();
 }
 
 void UIMessage::StopTalk() {
@@ -66,7 +79,9 @@ void UIMessage::StopTalk() {
   TypingText = false;
 }
 
+// A banner may bring another thread into the open chat.
 void UIMessage::SetTalk(core::MessagePtr thread) {
+  if (thread != messageDataCache) MarkSeen();
   messageDataCache = thread;
   AccountName = Tables().GetAccountText(thread->AcccountID);
   AccountAvatar = services::ImageLoader::GetAvatarByID(thread->AcccountID);
@@ -110,7 +125,7 @@ void UIMessage::DrawNextLine() {
 
 void UIMessage::OnSelectOption(int index) {
   messageDataCache->SelectOption(core::MessageContentData(OptionObjectList.at(index).line));
-  flow::Game().SetSaveFlag();
+  core::SavePort::Get().SetSaveFlag();
   StartRoutine(DelayShowTalk());
   SetOptions({});
 }
@@ -179,6 +194,7 @@ void UIMessage::OnClickOption() { StartRoutine(SlideOptions(IsOptionOpened ? 0 :
 
 void UIMessage::Send(core::History line) {
   messageDataCache->HistoryMessage.push_back(std::move(line));
+  core::SavePort::Get().SetSaveFlag();
   // A new day may have brought lines to the open thread.
   while (FirstUndrawnLine() < messageDataCache->HistoryMessage.size()) DrawNextLine();
   services::AudioManager::Get().PlaySE(SoundEffect::LikeSE);

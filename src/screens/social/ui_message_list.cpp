@@ -45,7 +45,7 @@ void UIMessageList::UpdateComponentList(std::span<const core::MessagePtr> thread
   for (const core::MessagePtr& thread : threads) {
     rows.push_back({services::ImageLoader::GetAvatarByID(thread->AcccountID),
                     tables::Tables().GetAccountText(thread->AcccountID), Preview(*thread), thread->GetUnreadCount(),
-                    thread});
+                    thread->IsMessageUnread(), thread});
   }
   ListRoot.Assign(std::move(rows));
 }

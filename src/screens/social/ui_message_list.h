@@ -15,6 +15,8 @@ struct UIMessageListComponent {
   VALUE_FIELD(QString, account)
   VALUE_FIELD(QString, previewContent)
   VALUE_FIELD(int, unreadCount)
+  // As the chat tab's dot counts it: also while the thread waits for the player's answer to lines already read.
+  VALUE_FIELD(bool, isUnread)
 
   core::MessagePtr messageDataCache;
 };

@@ -28,7 +28,11 @@ void UINewsfeed::Show() {
   ShowPostCount = kFirstPosts;
   ResetScroll(isSamePage);
   UIControllerBasic::Show();
-  if (isSamePage || dataDirty || PostList.empty()) UpdateUI();
+  if (isSamePage || dataDirty || PostList.empty()) {
+    UpdateUI();
+  } else {
+    for (UINewsfeed_Post* view : PostList) view->UpdateTime();
+  }
   Player().SetNewPostAsRead();
   ShowDueGuide();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/player/player_controller.h"
+#include "core/save_port.h"
 #include "engine/clock.h"
 #include "engine/markup.h"
 #include "engine/random.h"
@@ -60,7 +61,7 @@ void UINewsfeed_Post::SetPostWithData(const core::PostData& data, bool isFold, b
   const core::PostData& post = PostDataCache;
   avatar = ImageLoader::GetAvatarByID(post.AccountID());
   postAcount = Tables().GetAccountText(post.AccountID());
-  posttime = TimeText(post);
+  UpdateTime();
   UnreadCircle = !post.isRead;
 
   const QString text = PostText(post);
@@ -78,6 +79,8 @@ void UINewsfeed_Post::SetPostWithData(const core::PostData& data, bool isFold, b
   ShareCount = Counter(post.Share());
   CommentCount = Counter(QString::number(CommentList.size()));
 }
+
+void UINewsfeed_Post::UpdateTime() { posttime = TimeText(PostDataCache); }
 
 void UINewsfeed_Post::ReplaceByReadMore(const QString& text) {
   int kept = content->LineStart(kFoldedLines);
@@ -111,6 +114,7 @@ void UINewsfeed_Post::StoreMarks() const {
 void UINewsfeed_Post::OnClickLike() {
   Liked = PostDataCache.isLike = !PostDataCache.isLike;
   StoreMarks();
+  core::SavePort::Get().SetSaveFlag();
   SetTrigger("Like");
   SetLikeCount();
   services::AudioManager::Get().PlaySE(services::SoundEffect::LikeSE);

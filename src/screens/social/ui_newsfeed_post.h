@@ -31,6 +31,8 @@ class UINewsfeed_Post : public view::Element {
   void SetPostWithData(const core::PostData& data, bool isFold, bool enableClick);
   // The first time, this fires the post's trigger.
   void SetAsRead();
+  // "Just now" turns into the post's date.
+  void UpdateTime();
   int PostID() const { return PostDataCache.ID; }
 
   Q_INVOKABLE void OnClickLike();

@@ -17,11 +17,22 @@ constexpr int kGreetingText = 106;
 constexpr int kLoadingText = 117;
 constexpr int kDownloadProgressText = 144;
 
+// Full-width punctuation, such as "，" or "、", brings its own space.
+bool BringsSpace(QChar mark) {
+  constexpr char16_t kCjkPunctuation = 0x3000, kCjkPunctuationEnd = 0x3040;
+  return mark.isPunct() && (mark.decompositionTag() == QChar::Wide ||
+                            (mark.unicode() >= kCjkPunctuation && mark.unicode() < kCjkPunctuationEnd));
+}
+
 }  // namespace
 
 TEMPLATE_TYPE(UILoginPage);
 
-QString Greeting() { return Text(kGreetingText) + ' ' + engine::Literal(core::Record().PlayerName); }
+QString Greeting() {
+  const QString hello = Text(kGreetingText);
+  const bool spaced = !hello.isEmpty() && BringsSpace(hello.back());
+  return hello + (spaced ? "" : " ") + engine::Literal(core::Record().PlayerName);
+}
 
 SaveSelectComponent SaveSelectComponent::Init(const core::GameData& data) {
   return {.Name = engine::Literal(data.PlayerName),
@@ -100,6 +111,11 @@ void UILoginPage::CallSelectSavePage(const core::GameData& local, const core::Ga
   localComponent = SaveSelectComponent::Init(local);
   remoteComponent = SaveSelectComponent::Init(remote);
   SelectSave = true;
+}
+
+void UILoginPage::OnEditName(const QString& name) {
+  playerName = name;
+  if (!name.trimmed().isEmpty()) WarnText = false;
 }
 
 void UILoginPage::OnClickRegist() {

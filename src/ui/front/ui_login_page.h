@@ -61,6 +61,8 @@ class UILoginPage : public view::Element {
   void CallSelectSavePage(const core::GameData& local, const core::GameData& remote);
   void SetDebugText(const QString& text) { DebugText = text; }
 
+  // The warning about a blank name goes once a name is typed.
+  Q_INVOKABLE void OnEditName(const QString& name);
   Q_INVOKABLE void OnClickRegist();
   Q_INVOKABLE void Login();
   Q_INVOKABLE void OnConfirmDownLoad();

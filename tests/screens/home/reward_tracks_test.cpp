@@ -3,6 +3,7 @@
 #include "screens/home/rewards_fixture.h"
 #include "screens/home/ui_dungeon_event.h"
 #include "screens/home/ui_event_reward.h"
+#include "ui/popups/ui_reward_pop_up.h"
 
 namespace screens {
 namespace {
@@ -168,6 +169,19 @@ TEST_F(RewardTracksTest, TheLevelTrackFollowsTheHeroAndPaysOnce) {
   EXPECT_FALSE(Pays("OnClickVIP:2"));
   Back();
   EXPECT_EQ(TopPage(), "HeroInfo");
+}
+
+TEST_F(RewardTracksTest, TheLevelTrackGroupsItsDigitsAndNamesARune) {
+  StartAtHome();
+  Record().AddSubscriber(60000 - Record().GetSubscriberCountByType(tables::SubscriberType::Total));
+  Record().playerCharacter.Level = 2;
+  Open("LevelReward");
+  EXPECT_TRUE(Shows("60,000"));
+
+  Tap("OnClickVIP:2");
+  const ui::RewardCell& cell = ui::Page<ui::UIRewardPopUp>(UITAG::RewardPopUp).ContentRoot.at(0);
+  EXPECT_EQ(cell.name, tables::Tables().GetPlayerSkillContentText(tables::Tables()._PlayerSkillTable.at(1).NameID));
+  EXPECT_EQ(cell.count, "2");
 }
 
 }  // namespace

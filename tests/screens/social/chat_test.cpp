@@ -1,6 +1,7 @@
 #include "core/global_define.h"
 #include "core/item_bag_manager.h"
 #include "screens/social/ui_message.h"
+#include "screens/social/ui_message_list.h"
 #include "support/screen/screen_test.h"
 #include "ui/texts.h"
 #include "ui/ui_manager.h"
@@ -69,6 +70,18 @@ TEST_F(ChatTest, AReplyBringsTheNextLinesOneByOneAndTheChatResumesAfterARestart)
   Tap("OnClickLike");
   EXPECT_EQ(WelcomeChat()->HistoryMessage.back().Frame, MessageFrameType::LIKE);
   EXPECT_EQ(Chat().MessageObjectList.size(), WelcomeChat()->HistoryMessage.size());
+}
+
+TEST_F(ChatTest, TheListCountsOnlyLinesNotYetSeenThoughTheChatWaitsForAnAnswer) {
+  StartAtHome();
+  WelcomeChat();
+  OpenTopThread();
+  Tap("OnSelectOption");
+  ASSERT_TRUE(WaitFor("OnSelectOption"));
+  Tap("Close");
+  const screens::UIMessageListComponent& row = ui::Page<screens::UIMessageList>(ui::UITAG::MessageList).ListRoot.at(0);
+  EXPECT_EQ(row.unreadCount, 0);
+  EXPECT_TRUE(row.isUnread);
 }
 
 TEST_F(ChatTest, AGiftIsTakenOnceAndAMissedOneNever) {

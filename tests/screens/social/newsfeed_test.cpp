@@ -1,4 +1,7 @@
+#include <QLocale>
+
 #include "core/player/player_controller.h"
+#include "engine/clock.h"
 #include "screens/social/ui_newsfeed.h"
 #include "support/screen/screen_test.h"
 #include "ui/texts.h"
@@ -53,6 +56,18 @@ TEST_F(NewsfeedTest, OnlyALongPostInAFeedOfMoreThanThreeIsFolded) {
     EXPECT_EQ(Shows("line 6."), !folds);
     EXPECT_EQ(Posts().front()->enableClick, folds);
   }
+}
+
+TEST_F(NewsfeedTest, APostIsJustNowForThreeHoursThenItShowsItsDate) {
+  constexpr int kJustNowText = 270;
+  FillFeed(2);
+  Tap("OnClickNews");
+  EXPECT_TRUE(Shows(ui::Text(kJustNowText)));
+  Tap("OnClickMessage");
+  engine::SetNow(engine::Now().addSecs(3 * 3600 + 60));
+  Tap("OnClickNews");
+  EXPECT_FALSE(Shows(ui::Text(kJustNowText)));
+  EXPECT_TRUE(Shows(QLocale::system().toString(engine::Now().date(), QLocale::ShortFormat)));
 }
 
 TEST_F(NewsfeedTest, ALikeOnThePostsPageShowsInTheFeedAndASwipeClosesThePage) {

@@ -89,6 +89,37 @@ TEST_F(NotificationsTest, ALevelOpenedFromABannerWhileAChatSlidesInReplacesTheCh
   EXPECT_TRUE(std::ranges::all_of(ui::Screens().Stack(), &ui::UIControllerBasic::IsShow));
 }
 
+// The lines of a chat were on screen, whether the chat closed or a banner's page took its place.
+TEST_F(NotificationsTest, AChatThatABannerReplacesIsRead) {
+  const core::MessagePtr pim = Player().GetMessageByAccount(10002), auntie = Player().GetMessageByAccount(10003);
+  const struct {
+    PushNotifType type;
+    int target;
+    const char* page;
+  } cases[] = {{PushNotifType::Battle, Record().BattleTags.front(), "HashtagSelect"},
+               {PushNotifType::Message, auntie->messageJson->ID, "Message"}};
+  for (const auto& [type, target, page] : cases) {
+    pim->HistoryMessage.back().Read = false;
+    Player().MakeNewMessageTop(pim);
+    Do("open MessageList");
+    Tap("OnClickMessageComponent");
+    Wait(0.5);
+    Player().InsertPushNotification(Row(type, target));
+    ASSERT_TRUE(WaitFor("OnClickBanner", 5));
+    Tap("OnClickBanner");
+    EXPECT_EQ(TopPage(), page);
+    EXPECT_EQ(pim->GetUnreadCount(), 0) << page;
+  }
+
+  // A thread that was shown and left is not the chat's any more: a line that it gets later waits to be seen.
+  Player().MakeNewMessageTop(pim);
+  Do("open MessageList");
+  Wait(1);
+  auntie->HistoryMessage.back().Read = false;
+  Tap("OnClickMessageComponent");
+  EXPECT_EQ(auntie->GetUnreadCount(), 1);
+}
+
 // Its page would open over the level and stay when the level's pages replace the stack.
 TEST_F(NotificationsTest, ABannerLeadsNowhereOnceALevelHasBegun) {
   Player().InsertPushNotification(Row(PushNotifType::Message, Player().GetMessageByAccount(10002)->messageJson->ID));
