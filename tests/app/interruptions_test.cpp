@@ -3,6 +3,7 @@
 #include "drive/commands.h"
 #include "engine/preferences.h"
 #include "flow/game_controller.h"
+#include "screens/home/ui_stage_select.h"
 #include "support/screen/screen_test.h"
 #include "ui/ui_manager.h"
 
@@ -11,6 +12,8 @@ namespace {
 using core::Record;
 using flow::Game;
 using flow::GameState;
+using testing::Contains;
+using testing::Not;
 
 class Interruptions : public test::ScreenTest {};
 
@@ -88,6 +91,30 @@ TEST_F(Interruptions, MidnightRenewsTheOpenQuestListAlsoUnderAPopup) {
   Wait(0.5);
   Tap("OnClickConfirm");
   EXPECT_TRUE(CanTap("OnClickRefreshByAD"));
+}
+
+TEST_F(Interruptions, AWeekThatEndsWhileTheMapIsOpenTakesItsStreamOffTheMap) {
+  options.now = engine::MakeDate(2023, 6, 10, 12);  // a Saturday
+  StartAtHome();
+  Record().WeeklyMissionRegionList = {tables::BattleRegionType::Mountain};
+  core::Player().UpdateWeeklyBattle();
+  Tap("OnClickLiveStream");
+  const auto pins = [] {
+    std::vector<std::pair<int, int>> shown;
+    for (const screens::RegionButton& pin : ui::Page<screens::UIStageSelect>(ui::UITAG::StageSelect).Buttons) {
+      shown.emplace_back(pin.region, pin.levelType);
+    }
+    return shown;
+  };
+  const auto weekly = [](tables::BattleRegionType region) {
+    return std::pair(int(region), int(tables::LevelType::WEEKLYMISSION));
+  };
+  ASSERT_THAT(pins(), Contains(weekly(tables::BattleRegionType::Mountain)));
+
+  Do("clock 2023-06-10T23:59:59");
+  Wait(2);
+  EXPECT_THAT(pins(), Not(Contains(weekly(tables::BattleRegionType::Mountain))));
+  EXPECT_THAT(pins(), Contains(weekly(tables::BattleRegionType::Labyrinth)));
 }
 
 TEST_F(Interruptions, TheMainSceneCanReplaceItself) {
