@@ -2,9 +2,15 @@
 
 #include "battle/battle_manager.h"
 #include "core/player/player_controller.h"
+#include "core/presenter.h"
 #include "core/record/save_system.h"
 
 namespace flow {
+namespace {
+
+constexpr int kUnsavedRecordText = 198;
+
+}  // namespace
 
 void GameController::SwitchState(GameState nextState) {
   gamestate = nextState;
@@ -25,6 +31,7 @@ void GameController::Update() {
   if (gamestate == GameState::Restart) return;
   CheckServiceGate();
   WriteRequestedSaves();
+  TellOfUnsavedRecord();
   WaitForManifestAddress();
   switch (gamestate) {
     case GameState::LoadMainScene:
@@ -52,6 +59,21 @@ void GameController::WriteRequestedSaves() {
   if (!toCloud) return;
   core::SaveSystem::SaveRecordToRemote(core::Record());
   HomeCloudSaveCounter = 0;
+}
+
+void GameController::OnLocalSave(bool written) {
+  if (written) {
+    saveTrouble_ = SaveTrouble::None;
+  } else if (saveTrouble_ == SaveTrouble::None) {
+    saveTrouble_ = SaveTrouble::Untold;
+  }
+}
+
+// At home, where a notice interrupts nothing. The game plays on, and every later save tries again.
+void GameController::TellOfUnsavedRecord() {
+  if (saveTrouble_ != SaveTrouble::Untold || gamestate != GameState::Home) return;
+  saveTrouble_ = SaveTrouble::Told;
+  core::Presenter::Get().ShowText(tables::Tables().GetLocaliztionText(kUnsavedRecordText));
 }
 
 engine::Routine GameController::LoadAsyncProccess(QString scene) {

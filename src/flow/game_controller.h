@@ -44,6 +44,8 @@ class GameController : public engine::Singleton<GameController> {
   // The next frame writes the record to the device, or to the device and the cloud.
   void SetSaveFlag() { SaveFlag = true; }
   void SetCloudSaveFlag() { CloudSaveFlag = true; }
+  // Whether a write of the record reached the device. The player hears of a failure once, until a write succeeds.
+  void OnLocalSave(bool written);
 
   // A level.
   void StartLevel(int BattleTag, int ItemTag, int ThemeTag, bool DoubleCoin, bool DoubleSubsciber,
@@ -82,6 +84,7 @@ class GameController : public engine::Singleton<GameController> {
  private:
   // The frame step and the scenes (game_controller.cpp).
   void WriteRequestedSaves();
+  void TellOfUnsavedRecord();
   engine::Routine LoadAsyncProccess(QString scene);
 
   // Sign-in and the version check (start_up.cpp).
@@ -160,6 +163,7 @@ class GameController : public engine::Singleton<GameController> {
 
   bool SaveFlag = false;
   bool CloudSaveFlag = false;
+  enum class SaveTrouble { None, Untold, Told } saveTrouble_ = SaveTrouble::None;
   float HomeSaveCounter = 0;
   float HomeCloudSaveCounter = 0;
   float BullyingTimer = 0;
