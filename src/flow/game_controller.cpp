@@ -4,11 +4,19 @@
 #include "core/player/player_controller.h"
 #include "core/presenter.h"
 #include "core/record/save_system.h"
+#include "engine/preferences.h"
 
 namespace flow {
 namespace {
 
+using core::SaveSystem;
+
 constexpr int kUnsavedRecordText = 198;
+
+// Each write stamps the record that it stores, so the stored text stays the record's own until the record changes.
+bool HasUnsavedChange() {
+  return SaveSystem::SerializeSaveData(core::Record()) != engine::Prefs().GetString(SaveSystem::SaveName);
+}
 
 }  // namespace
 
@@ -59,6 +67,16 @@ void GameController::WriteRequestedSaves() {
   if (!toCloud) return;
   core::SaveSystem::SaveRecordToRemote(core::Record());
   HomeCloudSaveCounter = 0;
+}
+
+// A battle waits under its pause page. Anywhere else, what the player has won, spent or read reaches the device while
+// the game is paused; on a level's result that is what closing it would pay.
+void GameController::OnApplicationPause(bool paused) {
+  if (!paused || isNewRecord_) return;
+  if (gamestate == GameState::Home) return SaveSystem::SaveGame(core::Record());
+  if (gamestate != GameState::Level) return;
+  PayLevel();
+  if (HasUnsavedChange()) SaveSystem::SaveGame(core::Record());
 }
 
 void GameController::OnLocalSave(bool written) {

@@ -80,6 +80,8 @@ class GameController : public engine::Singleton<GameController> {
 
  protected:
   void Update() override;
+  // The system may end a paused game without another word, so the record goes to the device first.
+  void OnApplicationPause(bool paused) override;
 
  private:
   // The frame step and the scenes (game_controller.cpp).
@@ -141,7 +143,9 @@ class GameController : public engine::Singleton<GameController> {
   void ShowUnfinishedResult(bool dead);
   void ShowResult(LevelResult result, bool finish);
   static void CheckTagAfterBattle(int itemID, int themeID);
-  void EndLevel(bool finish);
+  void PayLevel();
+  void CreditLevel();
+  void EndLevel();
   void CreditFinishedLevel();
 
   // restart.cpp
@@ -172,6 +176,8 @@ class GameController : public engine::Singleton<GameController> {
   std::vector<int> DefeatedEnemy;
   bool IsSaveBattleState = false;
   bool isResultOpen_ = false;
+  bool isLevelFinished_ = false;  // the result's level was won
+  bool isLevelPaid_ = false;      // what the result shows is in the record
 };
 
 inline GameController& Game() { return GameController::Get(); }

@@ -1,8 +1,10 @@
 // The back key, the application's pause, midnight and a change of scene, each at an awkward moment.
 #include "core/player/player_controller.h"
 #include "drive/commands.h"
+#include "drive/tap_player.h"
 #include "engine/preferences.h"
 #include "flow/game_controller.h"
+#include "screens/battle/ui_battle_result.h"
 #include "screens/home/ui_stage_select.h"
 #include "support/screen/screen_test.h"
 #include "ui/ui_manager.h"
@@ -91,6 +93,45 @@ TEST_F(Interruptions, MidnightRenewsTheOpenQuestListAlsoUnderAPopup) {
   Wait(0.5);
   Tap("OnClickConfirm");
   EXPECT_TRUE(CanTap("OnClickRefreshByAD"));
+}
+
+// The system may end a paused game without another word. What the result shows is kept as its closing would keep it,
+// and what the win opens still waits for the result to close.
+TEST_F(Interruptions, AKillAfterAPauseOnTheResultLosesNothingOfTheWin) {
+  StartAtHome();
+  Record().currentMode = core::GameMode::Story;
+  Record().BattleTags = {10003};
+  drive::TapPlayer player;
+  const auto coinsShown = [] {
+    const auto* result = ui::Screens().FindController<screens::UIBattleResult>(ui::UITAG::BattleResult);
+    return result && result->IsShow() && CanTap("OnClickBack") ? result->Coin.value().mid(2).toInt() : -1;
+  };
+  const auto start = [](int level) {
+    ui::Screens().PopAllFromUIStack();
+    Game().StartLevel(level, 0, 0, false, false, false);
+  };
+  int coins = Record().Coin;
+  start(10003);
+  player.PlayUntil([&] { return coinsShown() >= 0; });
+  int gain = coinsShown();
+  Do("pause");
+  Do("resume");
+  Wait(1);
+  EXPECT_FALSE(IsShown("StoryContinueEP_1"));
+  EXPECT_EQ(coinsShown(), gain);
+  player.PlayUntil([] { return IsShown("StoryContinueEP_1"); });
+  EXPECT_EQ(Record().Coin, coins + gain);
+
+  coins = Record().Coin;
+  start(10004);
+  player.PlayUntil([&] { return coinsShown() >= 0; });
+  gain = coinsShown();
+  Do("pause");
+  Launch();
+  Tap("Login");
+  EXPECT_EQ(Record().Coin, coins + gain);
+  EXPECT_TRUE(core::Player().IsBattleFinished(10004));
+  EXPECT_THAT(Record().BattleTags, Not(Contains(10004)));
 }
 
 TEST_F(Interruptions, AWeekThatEndsWhileTheMapIsOpenTakesItsStreamOffTheMap) {
