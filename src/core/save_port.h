@@ -14,6 +14,9 @@ class SavePort : public engine::Port<SavePort> {
 
   // Hands the record's Base64 text to the cloud record store.
   virtual void StoreRecord(const QString& /*record*/) {}
+
+  // Whether a write of the record reached the device.
+  virtual void ReportLocalSave(bool /*written*/) {}
 };
 
 }  // namespace core

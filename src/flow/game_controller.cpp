@@ -2,9 +2,23 @@
 
 #include "battle/battle_manager.h"
 #include "core/player/player_controller.h"
+#include "core/presenter.h"
 #include "core/record/save_system.h"
+#include "engine/preferences.h"
 
 namespace flow {
+namespace {
+
+using core::SaveSystem;
+
+constexpr int kUnsavedRecordText = 198;
+
+// Each write stamps the record that it stores, so the stored text stays the record's own until the record changes.
+bool HasUnsavedChange() {
+  return SaveSystem::SerializeSaveData(core::Record()) != engine::Prefs().GetString(SaveSystem::SaveName);
+}
+
+}  // namespace
 
 void GameController::SwitchState(GameState nextState) {
   gamestate = nextState;
@@ -25,6 +39,7 @@ void GameController::Update() {
   if (gamestate == GameState::Restart) return;
   CheckServiceGate();
   WriteRequestedSaves();
+  TellOfUnsavedRecord();
   WaitForManifestAddress();
   switch (gamestate) {
     case GameState::LoadMainScene:
@@ -52,6 +67,31 @@ void GameController::WriteRequestedSaves() {
   if (!toCloud) return;
   core::SaveSystem::SaveRecordToRemote(core::Record());
   HomeCloudSaveCounter = 0;
+}
+
+// A battle waits under its pause page. Anywhere else, what the player has won, spent or read reaches the device while
+// the game is paused; on a level's result that is what closing it would pay.
+void GameController::OnApplicationPause(bool paused) {
+  if (!paused || isNewRecord_) return;
+  if (gamestate == GameState::Home) return SaveSystem::SaveGame(core::Record());
+  if (gamestate != GameState::Level) return;
+  PayLevel();
+  if (HasUnsavedChange()) SaveSystem::SaveGame(core::Record());
+}
+
+void GameController::OnLocalSave(bool written) {
+  if (written) {
+    saveTrouble_ = SaveTrouble::None;
+  } else if (saveTrouble_ == SaveTrouble::None) {
+    saveTrouble_ = SaveTrouble::Untold;
+  }
+}
+
+// At home, where a notice interrupts nothing. The game plays on, and every later save tries again.
+void GameController::TellOfUnsavedRecord() {
+  if (saveTrouble_ != SaveTrouble::Untold || gamestate != GameState::Home) return;
+  saveTrouble_ = SaveTrouble::Told;
+  core::Presenter::Get().ShowText(tables::Tables().GetLocaliztionText(kUnsavedRecordText));
 }
 
 engine::Routine GameController::LoadAsyncProccess(QString scene) {

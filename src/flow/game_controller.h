@@ -44,6 +44,8 @@ class GameController : public engine::Singleton<GameController> {
   // The next frame writes the record to the device, or to the device and the cloud.
   void SetSaveFlag() { SaveFlag = true; }
   void SetCloudSaveFlag() { CloudSaveFlag = true; }
+  // Whether a write of the record reached the device. The player hears of a failure once, until a write succeeds.
+  void OnLocalSave(bool written);
 
   // A level.
   void StartLevel(int BattleTag, int ItemTag, int ThemeTag, bool DoubleCoin, bool DoubleSubsciber,
@@ -79,10 +81,13 @@ class GameController : public engine::Singleton<GameController> {
 
  protected:
   void Update() override;
+  // The system may end a paused game without another word, so the record goes to the device first.
+  void OnApplicationPause(bool paused) override;
 
  private:
   // The frame step and the scenes (game_controller.cpp).
   void WriteRequestedSaves();
+  void TellOfUnsavedRecord();
   engine::Routine LoadAsyncProccess(QString scene);
 
   // Sign-in and the version check (start_up.cpp).
@@ -140,7 +145,9 @@ class GameController : public engine::Singleton<GameController> {
   void ShowUnfinishedResult(bool dead);
   void ShowResult(LevelResult result, bool finish);
   static void CheckTagAfterBattle(int itemID, int themeID);
-  void EndLevel(bool finish);
+  void PayLevel();
+  void CreditLevel();
+  void EndLevel();
   void CreditFinishedLevel();
 
   // restart.cpp
@@ -162,6 +169,7 @@ class GameController : public engine::Singleton<GameController> {
 
   bool SaveFlag = false;
   bool CloudSaveFlag = false;
+  enum class SaveTrouble { None, Untold, Told } saveTrouble_ = SaveTrouble::None;
   float HomeSaveCounter = 0;
   float HomeCloudSaveCounter = 0;
   float BullyingTimer = 0;
@@ -170,6 +178,8 @@ class GameController : public engine::Singleton<GameController> {
   std::vector<int> DefeatedEnemy;
   bool IsSaveBattleState = false;
   bool isResultOpen_ = false;
+  bool isLevelFinished_ = false;  // the result's level was won
+  bool isLevelPaid_ = false;      // what the result shows is in the record
 };
 
 inline GameController& Game() { return GameController::Get(); }

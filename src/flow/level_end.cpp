@@ -118,26 +118,41 @@ void GameController::ShowResult(LevelResult result, bool finish) {
   result.finalSubscriber = record.GetSubscriberCountByType(tables::SubscriberType::Total);
   result.PlayerLevel = record.playerCharacter.Level;
   isResultOpen_ = true;
-  LevelScreens::Get().ShowResult(result, Guard([this, finish] { EndLevel(finish); }));
+  isLevelFinished_ = finish;
+  isLevelPaid_ = false;
+  LevelScreens::Get().ShowResult(result, Guard([this] { EndLevel(); }));
   LevelScreens::Get().CloseLiveStreaming();
 }
 
-void GameController::EndLevel(bool finish) {
+// Everything that the result shows but the level-up, which comes with a rune that the player has yet to choose. A kill
+// before that keeps the subscribers that earn it, and a later level's end offers both.
+void GameController::PayLevel() {
+  if (!isResultOpen_ || std::exchange(isLevelPaid_, true)) return;
+  CreditLevel();
+  PayCoins();
+}
+
+void GameController::CreditLevel() {
+  // A fault in the content that a win opens must not strand the player in the level.
+  if (isLevelFinished_) engine::Guarded([this] { CreditFinishedLevel(); });
+  platform::LogEvent(platform::kEventLevelEnd, {{"level_name", QString::number(Record().levelData.ID)},
+                                                {"success", engine::ToText(isLevelFinished_)}});
+}
+
+void GameController::EndLevel() {
   if (!std::exchange(isResultOpen_, false)) return;
   core::GameData& record = Record();
+  const bool unpaid = !std::exchange(isLevelPaid_, true);
   record.CheckLevelUp();
-  // A fault in the content that a win opens must not strand the player in the level.
-  if (finish) engine::Guarded([this] { CreditFinishedLevel(); });
-  platform::LogEvent(platform::kEventLevelEnd,
-                     {{"level_name", QString::number(record.levelData.ID)}, {"success", engine::ToText(finish)}});
+  if (unpaid) CreditLevel();
   LevelScreens::Get().CleanBattleScene();
   LevelScreens::Get().ResetBattleUI();
   HomeScreens::Get().ShowNewsfeed();
   HomeScreens::Get().ShowHomePage();
-  PayCoins();
+  if (unpaid) PayCoins();
   SwitchState(GameState::Home);
   if (std::exchange(record.Newbie_BattleEnd, true)) {
-    CheckPopupAfterBattle(finish);
+    CheckPopupAfterBattle(isLevelFinished_);
   } else {
     HomeScreens::Get().ShowBattleEndGuide();
   }

@@ -23,6 +23,9 @@ void TellGame(const std::function<void(GameController&)>& call) {
 class Saves : public core::SavePort {
   void SetSaveFlag() override { TellGame(&GameController::SetSaveFlag); }
   void StoreRecord(const QString& record) override { services::RTDBConnection::Get().StoreRecord(record); }
+  void ReportLocalSave(bool written) override {
+    TellGame([written](GameController& game) { game.OnLocalSave(written); });
+  }
 };
 
 class StartUpSteps : public services::StartUp {

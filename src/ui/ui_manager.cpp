@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "core/player/player_controller.h"
-#include "core/record/save_system.h"
 #include "engine/enum_names.h"
 #include "engine/format.h"
 #include "engine/resources.h"
@@ -109,8 +107,14 @@ void UIManager::ServeTopPage() {
 
 void UIManager::InitScene() { CreateUIController(UITAG::HomePage).Show(); }
 
+// What a level's end opens follows its result, also when a pause has paid the level before the result closed.
 engine::Routine UIManager::DelayShowUI(UITAG uitag) {
+  const auto resultShows = [this] {
+    const UIControllerBasic* result = FindController(UITAG::BattleResult);
+    return result && result->IsShow();
+  };
   co_await engine::EndOfFrame{};
+  while (resultShows()) co_await engine::NextFrame{};
   CreateUIController(uitag).Show();
 }
 
@@ -178,7 +182,6 @@ void UIManager::OnApplicationPause(bool pauseStatus) {
     engine::LogInfo("Show : " + engine::ToText(hidden));
     if (hidden) SetBattlePaused(true);
   }
-  if (IsIn(flow::GameState::Home)) core::SaveSystem::SaveGame(core::Record());
 }
 
 }  // namespace ui

@@ -1,8 +1,11 @@
 // The back key, the application's pause, midnight and a change of scene, each at an awkward moment.
 #include "core/player/player_controller.h"
 #include "drive/commands.h"
+#include "drive/tap_player.h"
 #include "engine/preferences.h"
 #include "flow/game_controller.h"
+#include "screens/battle/ui_battle_result.h"
+#include "screens/home/ui_stage_select.h"
 #include "support/screen/screen_test.h"
 #include "ui/ui_manager.h"
 
@@ -11,6 +14,8 @@ namespace {
 using core::Record;
 using flow::Game;
 using flow::GameState;
+using testing::Contains;
+using testing::Not;
 
 class Interruptions : public test::ScreenTest {};
 
@@ -88,6 +93,69 @@ TEST_F(Interruptions, MidnightRenewsTheOpenQuestListAlsoUnderAPopup) {
   Wait(0.5);
   Tap("OnClickConfirm");
   EXPECT_TRUE(CanTap("OnClickRefreshByAD"));
+}
+
+// The system may end a paused game without another word. What the result shows is kept as its closing would keep it,
+// and what the win opens still waits for the result to close.
+TEST_F(Interruptions, AKillAfterAPauseOnTheResultLosesNothingOfTheWin) {
+  StartAtHome();
+  Record().currentMode = core::GameMode::Story;
+  Record().BattleTags = {10003};
+  drive::TapPlayer player;
+  const auto coinsShown = [] {
+    const auto* result = ui::Screens().FindController<screens::UIBattleResult>(ui::UITAG::BattleResult);
+    return result && result->IsShow() && CanTap("OnClickBack") ? result->Coin.value().mid(2).toInt() : -1;
+  };
+  const auto start = [](int level) {
+    ui::Screens().PopAllFromUIStack();
+    Game().StartLevel(level, 0, 0, false, false, false);
+  };
+  int coins = Record().Coin;
+  start(10003);
+  player.PlayUntil([&] { return coinsShown() >= 0; });
+  int gain = coinsShown();
+  Do("pause");
+  Do("resume");
+  Wait(1);
+  EXPECT_FALSE(IsShown("StoryContinueEP_1"));
+  EXPECT_EQ(coinsShown(), gain);
+  player.PlayUntil([] { return IsShown("StoryContinueEP_1"); });
+  EXPECT_EQ(Record().Coin, coins + gain);
+
+  coins = Record().Coin;
+  start(10004);
+  player.PlayUntil([&] { return coinsShown() >= 0; });
+  gain = coinsShown();
+  Do("pause");
+  Launch();
+  Tap("Login");
+  EXPECT_EQ(Record().Coin, coins + gain);
+  EXPECT_TRUE(core::Player().IsBattleFinished(10004));
+  EXPECT_THAT(Record().BattleTags, Not(Contains(10004)));
+}
+
+TEST_F(Interruptions, AWeekThatEndsWhileTheMapIsOpenTakesItsStreamOffTheMap) {
+  options.now = engine::MakeDate(2023, 6, 10, 12);  // a Saturday
+  StartAtHome();
+  Record().WeeklyMissionRegionList = {tables::BattleRegionType::Mountain};
+  core::Player().UpdateWeeklyBattle();
+  Tap("OnClickLiveStream");
+  const auto pins = [] {
+    std::vector<std::pair<int, int>> shown;
+    for (const screens::RegionButton& pin : ui::Page<screens::UIStageSelect>(ui::UITAG::StageSelect).Buttons) {
+      shown.emplace_back(pin.region, pin.levelType);
+    }
+    return shown;
+  };
+  const auto weekly = [](tables::BattleRegionType region) {
+    return std::pair(int(region), int(tables::LevelType::WEEKLYMISSION));
+  };
+  ASSERT_THAT(pins(), Contains(weekly(tables::BattleRegionType::Mountain)));
+
+  Do("clock 2023-06-10T23:59:59");
+  Wait(2);
+  EXPECT_THAT(pins(), Not(Contains(weekly(tables::BattleRegionType::Mountain))));
+  EXPECT_THAT(pins(), Contains(weekly(tables::BattleRegionType::Labyrinth)));
 }
 
 TEST_F(Interruptions, TheMainSceneCanReplaceItself) {

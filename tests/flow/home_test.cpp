@@ -1,4 +1,9 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "flow_test.h"
+#include "support/player_test.h"
 
 namespace flow {
 namespace {
@@ -46,6 +51,47 @@ TEST_F(HomeTest, TheRecordIsSavedFiveMinutesAfterTheLastSave) {
   EXPECT_EQ(SaveSystem::LoadSave()->Coin, 600);
   engine::RunSeconds(10);
   EXPECT_EQ(SaveSystem::LoadSave()->Coin, 9);
+}
+
+// Files above that size cannot be written, as on a full disk.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t room) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{room, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_;
+};
+
+TEST_F(HomeTest, AFullDiskIsToldOnceUntilASaveSucceedsAndPlayGoesOn) {
+  AddRows({{"UIContent", {"198,x,Not saved,x"}}});
+  engine::Wired<test::RecordedScreens> screens;
+  PlayOffline();
+  const auto failToSave = [&](int coins) {
+    const FullDisk full(100);
+    for (int save = 0; save < 3; ++save) {
+      Record().Coin = coins + save;
+      Game().SetSaveFlag();
+      engine::RunFrames(1);
+    }
+  };
+  failToSave(10);
+  ExpectError("The preferences could not be written");
+  EXPECT_THAT(screens.texts, ElementsAre("Not saved"));
+  EXPECT_EQ(Game().gamestate, GameState::Home);
+
+  Game().SetSaveFlag();
+  engine::RunFrames(1);
+  failToSave(20);
+  ExpectError("The preferences could not be written");
+  EXPECT_THAT(screens.texts, ElementsAre("Not saved", "Not saved"));
+  PlayOffline();
+  EXPECT_EQ(Record().Coin, 12);
 }
 
 TEST_F(HomeTest, MidnightRenewsTheDay) {

@@ -1,6 +1,7 @@
 #include "core/equipment_manager.h"
 #include "core/item_bag_manager.h"
 #include "flow_test.h"
+#include "platform/analytics.h"
 
 namespace flow {
 namespace {
@@ -89,6 +90,44 @@ TEST_F(LevelTest, AWonLevelGivesItsDropsPaysWhatTheResultShowedAndOpensTheNext) 
   EXPECT_EQ(Record().DailyQuestList.at(0).Progress, 4);
   EXPECT_EQ(Record().DailyMissionCounter, 2);
   EXPECT_EQ(engine::TimeScale(), 1);
+}
+
+// The system may end a paused game without another word.
+TEST_F(LevelTest, APauseOnTheResultKeepsTheWinAndClosingPaysItOnce) {
+  const auto levelEnds = [] {
+    return std::ranges::count(platform::LoggedEvents(), QString(platform::kEventLevelEnd),
+                              &platform::AnalyticsEvent::name);
+  };
+  int coins = Record().Coin;
+  Start(kEasyLevel, 0, 0, /*doubled=*/true);
+  int pay = 2 * Fight().coinGain;
+  engine::SetApplicationPaused(true);
+  PlayOffline();
+  EXPECT_EQ(Record().Coin, coins + pay);
+  EXPECT_THAT(Record().FinishedBattleTags, ElementsAre(kEasyLevel));
+  EXPECT_THAT(Record().BattleTags, Contains(kDeadlyLevel));
+  EXPECT_EQ(Record().DailyQuestList.at(0).Progress, 4);
+  EXPECT_EQ(levelEnds(), 1);
+
+  coins = Record().Coin;
+  Start(kEasyLevel);
+  pay = Fight().coinGain;
+  engine::SetApplicationPaused(true);
+  engine::SetApplicationPaused(false);
+  game->level.close();
+  EXPECT_EQ(Record().Coin, coins + pay);
+  EXPECT_EQ(Record().DailyQuestList.at(0).Progress, 8);
+  EXPECT_EQ(levelEnds(), 2);
+}
+
+TEST_F(LevelTest, APauseBetweenBattlesKeepsWhatTheRecordHolds) {
+  Start(kEncounterLevel);
+  engine::RunSeconds(1);
+  ASSERT_THAT(game->level.encounters, ElementsAre(8));
+  Record().Coin = 777;  // asks for no save
+  engine::SetApplicationPaused(true);
+  PlayOffline();
+  EXPECT_EQ(Record().Coin, 777);
 }
 
 TEST_F(LevelTest, ModeItemAndThemeShapeTheLevelAndItsPay) {

@@ -29,7 +29,7 @@ bool SaveSystem::IsRecoord() { return Prefs().HasKey(SaveName); }
 
 void SaveSystem::SaveGame(GameData& data) {
   data.SaveTime = engine::Now();
-  Prefs().SetString(SaveName, SerializeSaveData(data));
+  SavePort::Get().ReportLocalSave(Prefs().SetString(SaveName, SerializeSaveData(data)));
 }
 
 void SaveSystem::SaveRecordToRemote(const GameData& data) { SavePort::Get().StoreRecord(SerializeSaveData(data)); }

@@ -105,7 +105,20 @@ void UIStageSelect::OnPressBackButton() {
 
 void UIStageSelect::UpdateUIAfterPopup() { DailyQuestDot = core::DailyQuestManager::Get().CheckIsDailyQuestComplete(); }
 
+// The view stays where the player has scrolled it.
+void UIStageSelect::UpdatePage() {
+  PlacePins();
+  UpdateUIAfterPopup();
+}
+
 void UIStageSelect::ShowAvailableLabel() {
+  const int newestStory = PlacePins();
+  if (newestStory == 0) return;
+  const qreal goal = regionSpots.value().value(newestStory).toPointF().y();
+  if (std::abs(goal - viewCentre) > kNearby) glide_ = StartRoutine(MoveTo(goal, 0.6f));
+}
+
+int UIStageSelect::PlacePins() {
   std::vector<RegionButton> buttons;
   int newestStory = 0;
   for (const LevelTableData* row : OpenLevels()) {
@@ -122,10 +135,7 @@ void UIStageSelect::ShowAvailableLabel() {
   }
   LineUp(buttons);
   Buttons.Assign(std::move(buttons));
-
-  if (newestStory == 0) return;
-  const qreal goal = regionSpots.value().value(newestStory).toPointF().y();
-  if (std::abs(goal - viewCentre) > kNearby) glide_ = StartRoutine(MoveTo(goal, 0.6f));
+  return newestStory;
 }
 
 engine::Routine UIStageSelect::MoveTo(qreal goal, float seconds) {

@@ -45,6 +45,8 @@ class UIStageSelect : public ui::UIControllerBasic {
   UIStageSelect();
 
   void Show() override;
+  // A daily or weekly reset may have taken a stream away, or brought one.
+  void UpdatePage() override;
   void OnPressBackButton() override;
   void ShowAvailableLabel();
   void UpdateUIAfterPopup();
@@ -76,6 +78,8 @@ class UIStageSelect : public ui::UIControllerBasic {
  private:
   void Toggle(std::initializer_list<tables::LevelType> types);
   void UpdateFilterTag();
+  // The region of the newest open story, 0 for none.
+  int PlacePins();
   void ShowTutorial();
   // Whether the map shows an open button, of that kind when one is given; then the first is brought to the middle of
   // the view at once.
