@@ -43,6 +43,16 @@ TEST_F(KilledAtHome, EachChangeAtHomeIsOnTheDeviceASecondLater) {
          Tap("Close");
        },
        [&] { return std::ranges::all_of(Chat(kAuntie)->HistoryMessage, &core::History::Read); }},
+      {"the lines that came while a chat was open are read when the game is paused",
+       [&] {
+         core::Player().MakeNewMessageTop(Chat(kPim));
+         Tap("OnClickMessage");
+         Tap("OnClickMessageComponent");
+         Tap("OnSelectOption");
+         ASSERT_TRUE(WaitFor("OnSelectOption"));
+         Do("pause");
+       },
+       [&] { return std::ranges::all_of(Chat(kPim)->HistoryMessage, &core::History::Read); }},
       {"a heart in a chat",
        [&] {
          core::Player().MakeNewMessageTop(Chat(kPim));

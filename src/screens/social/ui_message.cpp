@@ -90,6 +90,7 @@ void UIMessage::SetTalk(core::MessagePtr thread) {
   LoadEarlierLines();
   ui::ScrollRect(messageScrollview).SetVerticalPosition(0);
   SetOptions(thread->GetOptions());
+  MarkSeen();
 }
 
 void UIMessage::LoadEarlierLines() {
@@ -117,10 +118,12 @@ void UIMessage::Update() {
   scroll.ScrollBy({0, scroll.ContentHeight() - beforeExpand});
 }
 
+// A line on screen is a line read, even if the game is paused and ended before the chat closes.
 void UIMessage::DrawNextLine() {
   const core::History& line = messageDataCache->HistoryMessage.at(FirstUndrawnLine());
   MessageObjectList.Append(MakeBubble(*messageDataCache, line, /*isFresh=*/true));
   LayOut();
+  MarkSeen();
 }
 
 void UIMessage::OnSelectOption(int index) {

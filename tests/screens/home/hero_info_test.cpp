@@ -151,14 +151,15 @@ TEST_F(HeroInfoTest, AGameModeHoldsOnlyOnceConfirmed) {
   EXPECT_EQ(Record().currentMode, core::GameMode::Hard);
 }
 
-TEST_F(HeroInfoTest, TheLevelRewardsLeadBackToTheAudienceAndCountItAlike) {
+// The audience tab writes the total plain; the level rewards group it, as they group every figure of their track.
+TEST_F(HeroInfoTest, TheLevelRewardsLeadBackToTheAudienceAndCountTheSameSubscribers) {
   for (auto& [type, count] : Record().SubscriberTypeDic) count = 0;
   Record().SubscriberTypeDic[SubscriberType::Fan] = 7227;
   TapAll({"OnClickHeroInfo", "OnClickAnalysisPanel"});
   EXPECT_TRUE(Shows("7227"));
   Tap("OnClickLevelReward");
   EXPECT_EQ(TopPage(), "LevelReward");
-  EXPECT_TRUE(Shows("7227"));
+  EXPECT_TRUE(Shows("7,227"));
   Do("back");
   Wait(0.4);
   EXPECT_TRUE(CanTap("OnClickAnalysisInfo"));
