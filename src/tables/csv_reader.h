@@ -100,11 +100,13 @@ struct CSVReader {
     return table;
   }
 
-  // Every line after the header gives a row. A later line with the same id replaces the earlier row in its place.
+  // Every line after the header gives a row. A later line with the same id replaces the earlier row in its place. An
+  // empty line, which a few kinds of row put up with, gives none: a table of a header and a line break has no rows.
   static void mapping(const CsvGrid& grid, Table<Row>& _records) {
     for (std::size_t index = 1; index < grid.size(); ++index) {
       Row row;
       row.LoadTable(grid[index]);
+      if (grid[index].Absent(0)) continue;
       const int id = row.Id;
       _records[id] = std::move(row);
     }

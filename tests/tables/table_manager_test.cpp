@@ -59,15 +59,19 @@ TEST_F(TableManagerTest, AFailedLoadStartsAgainAndACompleteOneDoesNot) {
 TEST_F(TableManagerTest, ATableThatReadsNoRowsIsRefusedUnlessItIsOptional) {
   const bool allowed = std::exchange(TableManager::emptyTablesAllowed, false);
   const QString levels = BuiltInCSV("LevelData").value();
-  const std::pair<QString, std::string> cases[] = {
-      {QString(levels).replace("\r\n", "\n"),
+  const struct {
+    QString table, text;
+    std::string error;
+  } cases[] = {
+      {"LevelData", QString(levels).replace("\r\n", "\n"),
        "LevelData.csv has no rows: its lines end in a bare line feed, where a table's end in CR LF"},
-      {levels.section("\r\n", 0, 0), "LevelData.csv has no rows under its header"},
+      {"LevelData", levels.section("\r\n", 0, 0), "LevelData.csv has no rows under its header"},
+      {"UIContent", BuiltInCSV("UIContent").value().section("\r\n", 0, 0) + "\r\n",
+       "UIContent.csv has no rows under its header"},
   };
-  for (const auto& [text, error] : cases) {
+  for (const auto& [table, text, error] : cases) {
     try {
-      Tables().LoadAll(
-          [&](const QString& name) { return name == "LevelData" ? std::optional(text) : BuiltInCSV(name); });
+      Tables().LoadAll([&](const QString& name) { return name == table ? std::optional(text) : BuiltInCSV(name); });
       ADD_FAILURE() << error;
     } catch (const engine::Error& refused) {
       EXPECT_EQ(refused.what(), error);
