@@ -2,6 +2,8 @@
 //   GLIMMERCAST_INPUTS=20000 GLIMMERCAST_SEED=5 app_tests --gtest_filter='*RandomPlay*'
 #include <malloc.h>
 
+#include <iostream>
+
 #include "bot/bot.h"
 #include "core/item_bag_manager.h"
 #include "core/player/player_controller.h"
@@ -80,6 +82,7 @@ class RandomPlay : public test::ScreenTest {
                << restless.Trail().toStdString();
       }
     }
+    std::cout << "Seed " << kSeed << ": " << kInputs << " inputs, " << restless.kills << " kills\n";
   }
 
   test::RestlessPlayer restless{static_cast<unsigned>(kSeed), [this] { StartAgain(); }};

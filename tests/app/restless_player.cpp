@@ -146,7 +146,10 @@ void RestlessPlayer::Pause() {
 }
 
 void RestlessPlayer::Close() { engine::Quit(); }
-void RestlessPlayer::Kill() { startAgain_(); }
+void RestlessPlayer::Kill() {
+  ++kills;
+  startAgain_();
+}
 
 void RestlessPlayer::ChangeDate() {
   using engine::MakeDate;

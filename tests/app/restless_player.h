@@ -23,6 +23,7 @@ class RestlessPlayer {
   QString Trail() const { return trail_.join('\n'); }
 
   QStringList avoided;  // names of controls
+  int kills = 0;        // the times the system ended the game without a word
 
  private:
   struct Control {
