@@ -100,7 +100,8 @@ float BattleManager::CheckTargetOnHit(const Hit& hit, core::Character& user, cor
       case State::ReduceDamage: damage -= target.StateValue(*state); break;
       case State::RustyShield: target.block = Truncate(std::max(0.f, target.block - hit.damage)); break;
       case State::Reflect:
-        if (hit.reflected) continue;
+        // A burn or a blow to oneself has nobody to answer.
+        if (hit.reflected || &target == &user) continue;
         NormalAttack(target, {&user}, {ActionType::Attack, target.StateValue(*state), true});
         SendEffect(user, {&user}, AnimationSetting(*state->BSTableDataCache));
         break;

@@ -59,9 +59,10 @@ TEST_F(BattleTest, AReflectedHitIsNotReflected) {
   EXPECT_EQ(hero.HP, 97);
   EXPECT_EQ(Foe().HP, 90);
 
+  // A burn is the holder's own, and nobody is there to answer.
   Give(hero, StateRow(State::Burning, 5));
   Play(Skill(ActionType::Idle, 0));
-  EXPECT_EQ(hero.HP, 90);
+  EXPECT_EQ(hero.HP, 92);
 }
 
 TEST_F(BattleTest, StackedStatesActAsOneAfterAnActionAndSpendTwoUses) {

@@ -22,6 +22,7 @@ constexpr int kNever = 1'000'000;  // ticks
 
 // Player skills.
 constexpr int kDoubleTap = 2;
+constexpr int kNoU = 24;
 constexpr int kSpamClick = 3;
 constexpr int kBanHammer = 5;
 constexpr int kCloutLeech = 11;
@@ -163,6 +164,21 @@ TEST_F(ShippedBattle, OnARollPaysOnceForEachKnockout) {
   HeroPlays(kSkipAhead, 1);
   EXPECT_EQ(Foe().HP, 1);
   EXPECT_EQ(hero.Mana, 0);
+}
+
+// A burn is no attacker: a strike-back state answers only somebody else's hit.
+TEST_F(ShippedBattle, NobodyStrikesBackAtThemself) {
+  const auto burnWith = [&](bool strikesBack) {
+    Start({{kRabbit, 0}});
+    if (strikesBack) HeroPlays(kNoU, 1);
+    hero.AddBattleState(kFlamed, 1);
+    const float hp = hero.HP;
+    Act(hero, {&hero}, all._PlayerSkillTable.at(kInstantReplay), 1);
+    return hp - hero.HP;
+  };
+  const float burn = burnWith(false);
+  EXPECT_GT(burn, 0);
+  EXPECT_EQ(burnWith(true), burn);
 }
 
 // A state's value at a level in thousandths, worked out in whole numbers from the table as it is written.
