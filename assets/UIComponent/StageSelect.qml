@@ -14,7 +14,7 @@ UIStageSelect {
     onScrollRequested: centre => view.contentY = Math.max(0, Math.min(centre * pinch.Zoom.height - view.height / 2, view.contentHeight - view.height))
     onSpotRequested: spot => {
         view.contentX = Math.max(0, Math.min(spot.x * pinch.Zoom.width - view.width / 2, view.contentWidth - view.width));
-        view.contentY = Math.max(0, Math.min(spot.y * pinch.Zoom.height - view.height / 2, view.contentHeight - view.height));
+        scrollRequested(spot.y);
     }
 
     Ground {

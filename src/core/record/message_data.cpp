@@ -189,13 +189,17 @@ void MessageData::SelectOption(const MessageContentData& data) {
 int MessageData::GetUnreadCount() const {
   if (AcccountID == kNeverUnreadAccount) return 0;
   if (HistoryMessage.empty()) return CurrentCID != 0 ? 1 : 0;
-  return static_cast<int>(std::ranges::count(HistoryMessage, false, &History::Read));
+  return UnreadLines();
 }
 
 // A thread that waits for the player's answer keeps the chat tab's dot.
 bool MessageData::IsMessageUnread() const {
   if (AcccountID == kNeverUnreadAccount || HistoryMessage.empty()) return false;
-  return CurrentCID != 0 || std::ranges::count(HistoryMessage, false, &History::Read) > 0;
+  return CurrentCID != 0 || UnreadLines() > 0;
+}
+
+int MessageData::UnreadLines() const {
+  return static_cast<int>(std::ranges::count(HistoryMessage, false, &History::Read));
 }
 
 void MessageData::SetRead() {

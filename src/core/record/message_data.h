@@ -86,6 +86,7 @@ class MessageData {
   std::shared_ptr<MessageJson> messageJson;
 
  private:
+  int UnreadLines() const;
   void CloseScript();
   void FinishScript(bool trigger);
   void AppendLine(const MessageContentData& line);
