@@ -82,10 +82,13 @@ void BattleManager::TrueAttack(core::Character& user, const Targets& target, flo
 
 float BattleManager::CheckTargetOnHit(const Hit& hit, core::Character& user, core::Character& target) {
   float damage = hit.damage;
-  for (const auto& state : user.battleState) {
-    if (state->EffectType() != State::LuckyHand || !IsCritical(user.StateValue(*state))) continue;
-    damage *= 3;
-    UseCast(*state);
+  // Luck is for the holder's blows on others: its own burn is no blow.
+  if (&target != &user) {
+    for (const auto& state : user.battleState) {
+      if (state->EffectType() != State::LuckyHand || !IsCritical(user.StateValue(*state))) continue;
+      damage *= 3;
+      UseCast(*state);
+    }
   }
 
   // A copy: when the target hit itself, striking back changes this very list.

@@ -42,6 +42,18 @@ TEST_F(BattleTest, LightningOnTheWetIgnoresOtherStates) {
   EXPECT_EQ(Foe().HP, 98);
 }
 
+// Luck is for blows on others: the lucky one's own burn is never tripled, and spends none of the luck.
+TEST_F(BattleTest, LuckTriplesOnlyABlowOnSomebodyElse) {
+  Start();
+  Give(hero, StateRow(State::LuckyHand, 1, Expiry::Times, 3));
+  Give(hero, StateRow(State::Burning, 5));
+  Play(Skill(ActionType::Idle, 0));
+  EXPECT_EQ(hero.HP, 95);
+  EXPECT_EQ(hero.GetBattleStateByType(State::LuckyHand)->CastTimes, 2);  // the one that every action takes
+  Play(Skill(ActionType::Attack, 10));
+  EXPECT_EQ(Foe().HP, 70);
+}
+
 TEST_F(BattleTest, FirecrackersHurtTheNianAndScore) {
   Start();
   Give(Foe(), StateRow(State::Nian, 0, Expiry::Times, 1));

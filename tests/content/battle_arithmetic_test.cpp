@@ -2,6 +2,7 @@
 // the tables' own steps make.
 #include <QRegularExpression>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "battle/audience_manager.h"
@@ -21,12 +22,14 @@ constexpr int kRabbit = 1;
 constexpr int kNever = 1'000'000;  // ticks
 
 // Player skills.
+constexpr int kStickBonk = 1;
 constexpr int kDoubleTap = 2;
 constexpr int kNoU = 24;
 constexpr int kSpamClick = 3;
 constexpr int kBanHammer = 5;
 constexpr int kCloutLeech = 11;
 constexpr int kThickSkin = 28;
+constexpr int kLuckySocks = 33;
 constexpr int kInstantReplay = 104;  // does nothing of its own
 constexpr int kBlessingOfStreaks = 5007;
 constexpr int kSkipAhead = 9002;
@@ -38,6 +41,8 @@ constexpr int kOneMoreThing = 39;
 // Others.
 constexpr int kHighlightReel = 105;
 constexpr int kFlamed = 21;
+constexpr int kHeartache = 41;
+constexpr int kOnFire = 43;
 constexpr int kBlockedText = 109;
 
 class ShippedBattle : public test::ShippedContent {
@@ -179,6 +184,30 @@ TEST_F(ShippedBattle, NobodyStrikesBackAtThemself) {
   const float burn = burnWith(false);
   EXPECT_GT(burn, 0);
   EXPECT_EQ(burnWith(true), burn);
+}
+
+// Hot Hand is for the hero's blows on others: a heartache or a fire of the hero's own burns at its plain rate.
+TEST_F(ShippedBattle, LuckySocksTripleOnlyTheHerosBlowsOnOthers) {
+  const auto lost = [](float before, float after) { return int(before - after); };
+  for (int burn : {kHeartache, kOnFire}) {
+    SCOPED_TRACE(testing::Message() << "burn " << burn);
+    Start({{kRabbit, 0}});
+    Foe().HP = Foe().MaxHp = 100'000;
+    HeroPlays(kLuckySocks, 1);
+    std::set<int> burns, blows;
+    for (int i = 0; i < 40; ++i) {
+      hero.AddBattleState(burn, 1);
+      hero.HP = hero.FinalMAXHP();
+      Act(hero, {&hero}, all._PlayerSkillTable.at(kInstantReplay), 1);
+      burns.insert(lost(hero.FinalMAXHP(), hero.HP));
+      const float hp = Foe().HP;
+      HeroPlays(kStickBonk, 1);
+      blows.insert(lost(hp, Foe().HP));
+    }
+    EXPECT_THAT(burns, testing::ElementsAre(2));
+    ASSERT_EQ(blows.size(), 2u);
+    EXPECT_EQ(*blows.rbegin(), 3 * *blows.begin());
+  }
 }
 
 // A state's value at a level in thousandths, worked out in whole numbers from the table as it is written.
