@@ -25,6 +25,7 @@ constexpr int kNever = 1'000'000;  // ticks
 constexpr int kStickBonk = 1;
 constexpr int kDoubleTap = 2;
 constexpr int kNoU = 24;
+constexpr int kLagSpike = 26;
 constexpr int kSpamClick = 3;
 constexpr int kBanHammer = 5;
 constexpr int kCloutLeech = 11;
@@ -34,7 +35,10 @@ constexpr int kInstantReplay = 104;  // does nothing of its own
 constexpr int kBlessingOfStreaks = 5007;
 constexpr int kSkipAhead = 9002;
 // Enemy skills.
+constexpr int kPounce = 1;
+constexpr int kZap = 7;
 constexpr int kLoveArrow = 8;
+constexpr int kWaterBalloon = 14;
 constexpr int kPileOn = 10;
 constexpr int kHuddle = 32;
 constexpr int kOneMoreThing = 39;
@@ -44,6 +48,7 @@ constexpr int kFlamed = 21;
 constexpr int kHeartache = 41;
 constexpr int kOnFire = 43;
 constexpr int kBlockedText = 109;
+constexpr int kDodgedText = 110;
 
 class ShippedBattle : public test::ShippedContent {
  protected:
@@ -208,6 +213,25 @@ TEST_F(ShippedBattle, LuckySocksTripleOnlyTheHerosBlowsOnOthers) {
     ASSERT_EQ(blows.size(), 2u);
     EXPECT_EQ(*blows.rbegin(), 3 * *blows.begin());
   }
+}
+
+// Soaked, the hero takes a zap at double, and the lag that it got through still dodges the next blow.
+TEST_F(ShippedBattle, AZapThroughTheLagLeavesItsDodge) {
+  Start({{kRabbit, 0}});
+  HeroPlays(kLagSpike, 1);
+  FoePlays(kWaterBalloon, 1);
+  ASSERT_TRUE(hero.CheckBattleStateByType(BattleStateEffectType::Humid));
+  const QString dodged = all.GetLocaliztionText(kDodgedText);
+  EXPECT_EQ(Messages(), QStringList{dodged});
+
+  shown.clear();
+  FoePlays(kZap, 1);
+  FoePlays(kPounce, 1);
+  ASSERT_EQ(Messages().size(), 2);
+  EXPECT_LT(hero.HP, hero.FinalMAXHP());
+  EXPECT_EQ(Messages().at(0), QString::number(int(hero.HP - hero.FinalMAXHP())));
+  EXPECT_EQ(Messages().at(1), dodged);
+  EXPECT_FALSE(hero.CheckBattleStateByType(BattleStateEffectType::Dodge));
 }
 
 // A state's value at a level in thousandths, worked out in whole numbers from the table as it is written.
