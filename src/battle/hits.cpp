@@ -81,31 +81,47 @@ void BattleManager::TrueAttack(core::Character& user, const Targets& target, flo
 }
 
 float BattleManager::CheckTargetOnHit(const Hit& hit, core::Character& user, core::Character& target) {
+  // Lightning on the wet lands at twice what it brings, whatever the states before the wet one made of it. A state that
+  // would only have changed the damage was of no use to that hit, and keeps its cast.
+  const bool soaked = hit.type == ActionType::Lightning && target.CheckBattleStateByType(State::Humid);
+
   float damage = hit.damage;
-  for (const auto& state : user.battleState) {
-    if (state->EffectType() != State::LuckyHand || !IsCritical(user.StateValue(*state))) continue;
-    damage *= 3;
-    UseCast(*state);
+  // Luck is for the holder's blows on others: its own burn is no blow.
+  if (&target != &user) {
+    for (const auto& state : user.battleState) {
+      if (state->EffectType() != State::LuckyHand || !IsCritical(user.StateValue(*state))) continue;
+      damage *= 3;
+      if (!soaked) UseCast(*state);
+    }
   }
 
   // A copy: when the target hit itself, striking back changes this very list.
   const auto states = target.battleState;
   for (const auto& state : states) {
-    // `break` uses one of the state's casts; `continue` leaves it untouched.
+    // `break` uses one of the state's casts, unless the wet overrules what it did; `continue` leaves it untouched.
+    bool onlyDamage = true;
     switch (state->EffectType()) {
       case State::Dodge: damage = 0; break;
       case State::Humid:
-        if (hit.type == ActionType::Lightning) return hit.damage * 2;
+        if (soaked) return hit.damage * 2;
+        onlyDamage = false;
         break;
       case State::ReduceDamage: damage -= target.StateValue(*state); break;
-      case State::RustyShield: target.block = Truncate(std::max(0.f, target.block - hit.damage)); break;
+      case State::RustyShield:
+        target.block = Truncate(std::max(0.f, target.block - hit.damage));
+        onlyDamage = false;
+        break;
       case State::Reflect:
         // A burn or a blow to oneself has nobody to answer.
         if (hit.reflected || &target == &user) continue;
         NormalAttack(target, {&user}, {ActionType::Attack, target.StateValue(*state), true});
         SendEffect(user, {&user}, AnimationSetting(*state->BSTableDataCache));
+        onlyDamage = false;
         break;
-      case State::AddSensationOnHit: TranslateSensation(Truncate(target.StateValue(*state)), {}); break;
+      case State::AddSensationOnHit:
+        TranslateSensation(Truncate(target.StateValue(*state)), {});
+        onlyDamage = false;
+        break;
       case State::Nian:
         if (hit.type == ActionType::Firecracker) {
           core::Player().AddEventScore(engine::RoundToEven(damage), tables::EventRewardType::NewYear);
@@ -120,7 +136,7 @@ float BattleManager::CheckTargetOnHit(const Hit& hit, core::Character& user, cor
       case State::ReducePercetageDamage: damage *= 1 - target.StateValue(*state); break;
       default: continue;
     }
-    UseCast(*state);
+    if (!soaked || !onlyDamage) UseCast(*state);
   }
   return damage;
 }

@@ -1,4 +1,6 @@
 // The end of a level: what it brings, the result screen, and the way home.
+#include <cmath>
+
 #include "core/daily_quest_manager.h"
 #include "core/equipment_manager.h"
 #include "core/gallery_manager.h"
@@ -74,9 +76,12 @@ void CheckPopupAfterBattle(bool isWin) {
 
 }  // namespace
 
+// The single-precision product as it stands, to the nearest whole number, halves to the even one: 30 % of 95 coins is
+// 28.5000019 and pays 29, 30 % of 15 is exactly 4.5 and pays 4.
 int GameModeBonus(core::GameMode mode, int coins) {
   const float share = mode == core::GameMode::Hard ? 0.3f : mode == core::GameMode::Nightmare ? 0.5f : 0;
-  return engine::RoundToEven(float(coins) * share);
+  const float bonus = float(coins) * share;
+  return engine::Truncate(std::nearbyint(bonus));
 }
 
 void GameController::CheckTagAfterBattle(int itemID, int themeID) {

@@ -34,12 +34,43 @@ TEST_F(BattleTest, RustEatsTheShieldBeforeALuckyHandStrikesIt) {
   EXPECT_THAT(Messages(), ElementsAre("-25"));
 }
 
-TEST_F(BattleTest, LightningOnTheWetIgnoresOtherStates) {
+// The wet decides a lightning hit at once. A state before it that would only have changed the damage keeps its use;
+// one that acts beside the damage acts and spends it.
+TEST_F(BattleTest, LightningOnTheWetIgnoresOtherStatesAndUsesNoneThatItOverrules) {
+  const struct {
+    State type;
+    float value;
+    bool attackers;
+    int usesLeft;
+  } cases[] = {
+      {State::Dodge, 0, false, 2},         {State::Nian, 0, false, 2},
+      {State::ReduceDamage, 50, false, 2}, {State::ReducePercetageDamage, 0.5f, false, 2},
+      {State::Fragile, 1, false, 2},       {State::LuckyHand, 1, true, 1},  // one went on the hero's action
+      {State::Reflect, 4, false, 1},       {State::AddSensationOnHit, 6, false, 1},
+  };
+  for (const auto& [type, value, attackers, usesLeft] : cases) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Start();
+    core::Character& holder = attackers ? static_cast<core::Character&>(hero) : Foe();
+    Give(holder, StateRow(type, value, Expiry::Times, 2));
+    Give(Foe(), StateRow(State::Humid, 0));
+    Play(Skill(ActionType::Lightning, 1));
+    EXPECT_EQ(Foe().HP, 98);
+    ASSERT_TRUE(holder.CheckBattleStateByType(type));
+    EXPECT_EQ(holder.GetBattleStateByType(type)->CastTimes, usesLeft);
+  }
+}
+
+// Luck is for blows on others: the lucky one's own burn is never tripled, and spends none of the luck.
+TEST_F(BattleTest, LuckTriplesOnlyABlowOnSomebodyElse) {
   Start();
-  Give(Foe(), StateRow(State::ReduceDamage, 50));
-  Give(Foe(), StateRow(State::Humid, 0));
-  Play(Skill(ActionType::Lightning, 1));
-  EXPECT_EQ(Foe().HP, 98);
+  Give(hero, StateRow(State::LuckyHand, 1, Expiry::Times, 3));
+  Give(hero, StateRow(State::Burning, 5));
+  Play(Skill(ActionType::Idle, 0));
+  EXPECT_EQ(hero.HP, 95);
+  EXPECT_EQ(hero.GetBattleStateByType(State::LuckyHand)->CastTimes, 2);  // the one that every action takes
+  Play(Skill(ActionType::Attack, 10));
+  EXPECT_EQ(Foe().HP, 70);
 }
 
 TEST_F(BattleTest, FirecrackersHurtTheNianAndScore) {

@@ -2,6 +2,7 @@
 // the tables' own steps make.
 #include <QRegularExpression>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "battle/audience_manager.h"
@@ -21,24 +22,33 @@ constexpr int kRabbit = 1;
 constexpr int kNever = 1'000'000;  // ticks
 
 // Player skills.
+constexpr int kStickBonk = 1;
 constexpr int kDoubleTap = 2;
 constexpr int kNoU = 24;
+constexpr int kLagSpike = 26;
 constexpr int kSpamClick = 3;
 constexpr int kBanHammer = 5;
 constexpr int kCloutLeech = 11;
 constexpr int kThickSkin = 28;
+constexpr int kLuckySocks = 33;
 constexpr int kInstantReplay = 104;  // does nothing of its own
 constexpr int kBlessingOfStreaks = 5007;
 constexpr int kSkipAhead = 9002;
 // Enemy skills.
+constexpr int kPounce = 1;
+constexpr int kZap = 7;
 constexpr int kLoveArrow = 8;
+constexpr int kWaterBalloon = 14;
 constexpr int kPileOn = 10;
 constexpr int kHuddle = 32;
 constexpr int kOneMoreThing = 39;
 // Others.
 constexpr int kHighlightReel = 105;
 constexpr int kFlamed = 21;
+constexpr int kHeartache = 41;
+constexpr int kOnFire = 43;
 constexpr int kBlockedText = 109;
+constexpr int kDodgedText = 110;
 
 class ShippedBattle : public test::ShippedContent {
  protected:
@@ -179,6 +189,49 @@ TEST_F(ShippedBattle, NobodyStrikesBackAtThemself) {
   const float burn = burnWith(false);
   EXPECT_GT(burn, 0);
   EXPECT_EQ(burnWith(true), burn);
+}
+
+// Hot Hand is for the hero's blows on others: a heartache or a fire of the hero's own burns at its plain rate.
+TEST_F(ShippedBattle, LuckySocksTripleOnlyTheHerosBlowsOnOthers) {
+  const auto lost = [](float before, float after) { return int(before - after); };
+  for (int burn : {kHeartache, kOnFire}) {
+    SCOPED_TRACE(testing::Message() << "burn " << burn);
+    Start({{kRabbit, 0}});
+    Foe().HP = Foe().MaxHp = 100'000;
+    HeroPlays(kLuckySocks, 1);
+    std::set<int> burns, blows;
+    for (int i = 0; i < 40; ++i) {
+      hero.AddBattleState(burn, 1);
+      hero.HP = hero.FinalMAXHP();
+      Act(hero, {&hero}, all._PlayerSkillTable.at(kInstantReplay), 1);
+      burns.insert(lost(hero.FinalMAXHP(), hero.HP));
+      const float hp = Foe().HP;
+      HeroPlays(kStickBonk, 1);
+      blows.insert(lost(hp, Foe().HP));
+    }
+    EXPECT_THAT(burns, testing::ElementsAre(2));
+    ASSERT_EQ(blows.size(), 2u);
+    EXPECT_EQ(*blows.rbegin(), 3 * *blows.begin());
+  }
+}
+
+// Soaked, the hero takes a zap at double, and the lag that it got through still dodges the next blow.
+TEST_F(ShippedBattle, AZapThroughTheLagLeavesItsDodge) {
+  Start({{kRabbit, 0}});
+  HeroPlays(kLagSpike, 1);
+  FoePlays(kWaterBalloon, 1);
+  ASSERT_TRUE(hero.CheckBattleStateByType(BattleStateEffectType::Humid));
+  const QString dodged = all.GetLocaliztionText(kDodgedText);
+  EXPECT_EQ(Messages(), QStringList{dodged});
+
+  shown.clear();
+  FoePlays(kZap, 1);
+  FoePlays(kPounce, 1);
+  ASSERT_EQ(Messages().size(), 2);
+  EXPECT_LT(hero.HP, hero.FinalMAXHP());
+  EXPECT_EQ(Messages().at(0), QString::number(int(hero.HP - hero.FinalMAXHP())));
+  EXPECT_EQ(Messages().at(1), dodged);
+  EXPECT_FALSE(hero.CheckBattleStateByType(BattleStateEffectType::Dodge));
 }
 
 // A state's value at a level in thousandths, worked out in whole numbers from the table as it is written.

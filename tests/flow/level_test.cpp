@@ -144,8 +144,18 @@ TEST_F(LevelTest, ModeItemAndThemeShapeTheLevelAndItsPay) {
   game->level.close();
   EXPECT_EQ(Record().Coin, 600 + 25 + 25 + 8);
   EXPECT_EQ(Record().playerCharacter.FinalAttack(), 3);
-  EXPECT_EQ(GameModeBonus(GameMode::Hard, 15), 4);
-  EXPECT_EQ(GameModeBonus(GameMode::Nightmare, 5), 2);
+
+  // The single-precision product, halves to even: 0.3f × 95 is 28.5000019, 0.3f × 15 exactly 4.5.
+  const struct {
+    GameMode mode;
+    int coins;
+    int bonus;
+  } cases[] = {{GameMode::Hard, 95, 29},    {GameMode::Hard, 15, 4},     {GameMode::Hard, 175, 53},
+               {GameMode::Nightmare, 5, 2}, {GameMode::Nightmare, 7, 4}, {GameMode::Nightmare, 95, 48},
+               {GameMode::Default, 95, 0},  {GameMode::Easy, 95, 0}};
+  for (const auto& [mode, coins, bonus] : cases) {
+    EXPECT_EQ(GameModeBonus(mode, coins), bonus) << coins << " coins in mode " << static_cast<int>(mode);
+  }
 }
 
 TEST_F(LevelTest, AQuitLeavesTheBattleAndEndsTheLevelOnce) {

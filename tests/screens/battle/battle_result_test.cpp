@@ -48,6 +48,7 @@ TEST_F(BattleResultTest, CoinsIncludeTheDoublingAndTheModesBonus) {
   } cases[] = {{GameMode::Default, 0, false, "+ 0"},
                {GameMode::Hard, 15, false, "+ 19"},
                {GameMode::Hard, 15, true, "+ 34"},
+               {GameMode::Hard, 95, false, "+ 124"},
                {GameMode::Nightmare, 7, false, "+ 11"}};
   for (const auto& c : cases) {
     Record().currentMode = c.mode;
@@ -57,7 +58,7 @@ TEST_F(BattleResultTest, CoinsIncludeTheDoublingAndTheModesBonus) {
     EXPECT_TRUE(Shows("0%"));
     Do("back");
   }
-  EXPECT_EQ(closed, 4);
+  EXPECT_EQ(closed, 5);
 }
 
 TEST_F(BattleResultTest, OneSubscriberShortOfALevelTheButtonLeaves) {
