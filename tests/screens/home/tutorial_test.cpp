@@ -185,6 +185,28 @@ TEST_F(TutorialTest, ATapBeforeAStepHasComeInDoesNotGoOn) {
   }
 }
 
+// The step after the runes explains what they cost, and points at the bar that pays for them.
+TEST_F(TutorialTest, TheManaStepRingsTheBarApartFromTheRunes) {
+  OpenFirstBattleGuide();
+  ASSERT_TRUE(AwaitStep());
+  Tap("NextStep");
+  ASSERT_TRUE(AwaitStep());
+  const auto& guide = ui::Page<screens::UINewbieBattle>(UITAG::Newbie_FirstBattle);
+  const auto* step = qobject_cast<const screens::Spotlight*>(guide.steps.value()->childItems().at(1));
+  ASSERT_TRUE(step && step->isVisible());
+  const std::vector<QQuickItem*> items = drive::VisibleItems();
+  const auto bar = std::ranges::find(items, QString("ManaBar"), &QObject::objectName);
+  ASSERT_NE(bar, items.end());
+  EXPECT_LT(Apart(step->Area, step->mapRectFromItem(*bar, (*bar)->boundingRect())), 1);
+  int runes = 0;
+  for (const QQuickItem* item : items) {
+    if (item->objectName() != "OnClickCard") continue;
+    ++runes;
+    EXPECT_FALSE(step->Area.value().contains(step->mapRectFromItem(item, item->boundingRect()).center()));
+  }
+  EXPECT_EQ(runes, 3);
+}
+
 TEST_F(TutorialTest, TheLaterTutorialsFindTheirControls) {
   StartAtHome();
   Record().Newbie_Mission = Record().Newbie_Item = false;
