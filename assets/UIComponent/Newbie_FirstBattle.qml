@@ -8,7 +8,7 @@ BattleLesson {
     }
     Step {
         textId: 13602
-        target: "OnClickCard,ManaBar"
+        target: "ManaBar"
     }
     Step {
         textId: 13604

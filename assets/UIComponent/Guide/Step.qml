@@ -184,24 +184,29 @@ Spotlight {
             onTapped: step.guide.NextStep()
         }
     }
-    ParallelAnimation {
+    SequentialAnimation {
         running: step.Ready
 
-        NumberAnimation {
-            target: step
-            property: "halo"
-            from: 110
-            to: 14
-            duration: Theme.slide
-            easing.type: Easing.OutCubic
+        ParallelAnimation {
+            NumberAnimation {
+                target: step
+                property: "halo"
+                from: 110
+                to: 14
+                duration: Theme.slide
+                easing.type: Easing.OutCubic
+            }
+            NumberAnimation {
+                target: bubble
+                property: "scale"
+                from: 0.88
+                to: 1
+                duration: Theme.slide
+                easing.type: Easing.OutBack
+            }
         }
-        NumberAnimation {
-            target: bubble
-            property: "scale"
-            from: 0.88
-            to: 1
-            duration: Theme.slide
-            easing.type: Easing.OutBack
+        ScriptAction {
+            script: step.OnEntered()
         }
     }
 }

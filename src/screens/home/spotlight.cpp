@@ -33,6 +33,7 @@ TEMPLATE_TYPE(Spotlight);
 void Spotlight::OnEnable() {
   Area = QRectF();
   Ready = false;
+  Shown = false;
   lastArea_ = QRectF();
   stillSeconds_ = shownSeconds_ = 0;
 }

@@ -18,6 +18,12 @@ class Spotlight : public view::Element {
   // Whether the step may show: its target has come to rest, or none has come into sight within a moment. A page that
   // slides in brings its controls with it.
   PAGE_STATE(bool, Ready)
+  // Whether the player sees the step: once ready, its words and ring have come in. Until then a tap does not go on.
+  PAGE_STATE(bool, Shown)
+
+ public:
+  // The end of the step's entry.
+  Q_INVOKABLE void OnEntered() { Shown = Ready.value(); }
 
  protected:
   void OnEnable() override;

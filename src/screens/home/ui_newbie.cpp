@@ -1,6 +1,7 @@
 #include "screens/home/ui_newbie.h"
 
 #include "flow/game_controller.h"
+#include "screens/home/spotlight.h"
 #include "screens/home/ui_card_deck.h"
 #include "screens/home/ui_hero_info.h"
 #include "ui/front/links.h"
@@ -16,6 +17,11 @@ constexpr int kFreeSlot = 405;
 constexpr int kHeroInfoStep = 1, kEquipmentStep = 3;
 
 UIHeroInfo& HeroInfo() { return ui::Page<UIHeroInfo>(UITAG::HeroInfo); }
+
+bool HasComeIn(const QQuickItem& step) {
+  const auto* spotlight = qobject_cast<const Spotlight*>(&step);
+  return !spotlight || spotlight->Shown.value();
+}
 
 }  // namespace
 
@@ -35,6 +41,8 @@ void UINewbie::NextStep() {
   if (CurrentGuide == Guide::None) return;
   const QList<QQuickItem*> all = steps->childItems();
   const int next = StepIndex;
+  // A tap while the step on screen is still coming in would skip words that the player never saw.
+  if (next > 0 && next <= all.size() && !HasComeIn(*all[next - 1])) return;
   for (int i = 0; i < all.size(); ++i) all[i]->setVisible(i == next);
   if (next < all.size()) {
     if (CurrentGuide == Guide::HeroInfo && next == kHeroInfoStep) HeroInfo().Show();

@@ -8,6 +8,7 @@
 #include "screens/home/spotlight.h"
 #include "screens/home/ui_card_deck.h"
 #include "screens/home/ui_hero_info.h"
+#include "screens/home/ui_newbie.h"
 #include "screens/social/ui_message.h"
 #include "support/screen/screen_test.h"
 #include "ui/ui_manager.h"
@@ -25,12 +26,24 @@ class TutorialTest : public test::ScreenTest {
     SCOPED_TRACE(page.toStdString());
     ASSERT_TRUE(WaitFor("NextStep"));
     ASSERT_TRUE(IsShown(page));
-    Wait(0.5);
     for (int taps = 0; taps < 10 && IsShown(page); ++taps) {
+      ASSERT_TRUE(AwaitStep());
       ExpectRinged();
       Tap("NextStep");
     }
     EXPECT_FALSE(IsShown(page));
+  }
+
+  // Runs until the words and the ring of the step on screen have come in, as the player waits for them.
+  static bool AwaitStep() {
+    const auto hasComeIn = [] {
+      return std::ranges::any_of(drive::VisibleItems(), [](const QQuickItem* item) {
+        const auto* step = qobject_cast<const screens::Spotlight*>(item);
+        return step && step->Shown.value();
+      });
+    };
+    for (int frame = 0; frame < 120 && !hasComeIn(); ++frame) engine::RunFrames(1);
+    return hasComeIn();
   }
 
   static void ExpectRinged() {
@@ -49,6 +62,17 @@ class TutorialTest : public test::ScreenTest {
       return item->objectName() == name &&
              step.Area.value().contains(step.mapRectFromItem(item, item->boundingRect()).center());
     });
+  }
+
+  // Into the first level, up to the frame that opens the first battle's guide.
+  void OpenFirstBattleGuide() {
+    StartAtHome();
+    Record().Newbie_FirstBattle = false;
+    Tap("OnClickLiveStream");
+    Tap("OnClickRegion");
+    Tap("OnClickGo");
+    for (int frame = 0; frame < 600 && !IsShown("Newbie_FirstBattle"); ++frame) engine::RunFrames(1);
+    ASSERT_TRUE(IsShown("Newbie_FirstBattle"));
   }
 
   static UIHeroInfo::PanelState HeroPanel() { return ui::Page<UIHeroInfo>(UITAG::HeroInfo).Panel; }
@@ -82,10 +106,12 @@ class TutorialTest : public test::ScreenTest {
     const QRectF seen = step->mapRectFromItem(view, view->boundingRect());
     EXPECT_TRUE(seen.contains(box)) << "the view shows " << seen.y() << " to " << seen.bottom() << ", the target is at "
                                     << box.y() << " to " << box.bottom();
-    const QRectF ring = step->Area;
-    EXPECT_LT(
-        (ring.topLeft() - box.topLeft()).manhattanLength() + (ring.bottomRight() - box.bottomRight()).manhattanLength(),
-        1);
+    EXPECT_LT(Apart(step->Area, box), 1);
+  }
+
+  // How far apart the corners of two boxes lie.
+  static qreal Apart(const QRectF& a, const QRectF& b) {
+    return (a.topLeft() - b.topLeft()).manhattanLength() + (a.bottomRight() - b.bottomRight()).manhattanLength();
   }
 };
 
@@ -122,12 +148,7 @@ TEST_F(TutorialTest, ANewPlayerIsShownTheRealControlsAndTheBattleWaits) {
 
 // The runes slide up as the battle opens, and the guide opens with them.
 TEST_F(TutorialTest, TheFirstRingWaitsUntilTheRunesHaveArrived) {
-  StartAtHome();
-  Record().Newbie_FirstBattle = false;
-  Tap("OnClickLiveStream");
-  Tap("OnClickRegion");
-  Tap("OnClickGo");
-  for (int frame = 0; frame < 600 && !IsShown("Newbie_FirstBattle"); ++frame) engine::RunFrames(1);
+  OpenFirstBattleGuide();
   std::vector<QRectF> rings;
   for (int frame = 0; frame < 60; ++frame) {
     ASSERT_TRUE(StepOn("OnClickCard"));
@@ -140,6 +161,50 @@ TEST_F(TutorialTest, TheFirstRingWaitsUntilTheRunesHaveArrived) {
     if (ring.isEmpty()) continue;
     EXPECT_LT((ring.topLeft() - rest.topLeft()).manhattanLength(), 2) << &ring - rings.data();
   }
+}
+
+// The veil is up at once; the words and the ring come in after the runes.
+TEST_F(TutorialTest, ATapBeforeAStepHasComeInDoesNotGoOn) {
+  OpenFirstBattleGuide();
+  const auto& guide = ui::Page<screens::UINewbieBattle>(UITAG::Newbie_FirstBattle);
+  for (int tap = 0; tap < 3; ++tap) Do("tap 560 1000");
+  EXPECT_EQ(guide.StepIndex.value(), 1);
+
+  for (const int step : {1, 2}) {
+    SCOPED_TRACE(step);
+    const auto* shown = qobject_cast<const screens::Spotlight*>(guide.steps.value()->childItems().at(step - 1));
+    ASSERT_TRUE(shown);
+    for (int frame = 0; frame < 120 && !shown->Ready.value(); ++frame) engine::RunFrames(1);
+    ASSERT_TRUE(shown->Ready.value());
+    Do("tap NextStep");  // as the bubble grows
+    EXPECT_EQ(guide.StepIndex.value(), step);
+    for (int frame = 0; frame < 60 && !shown->Shown.value(); ++frame) engine::RunFrames(1);
+    ASSERT_TRUE(shown->Shown.value());
+    Do("tap NextStep");
+    EXPECT_EQ(guide.StepIndex.value(), step + 1);
+  }
+}
+
+// The step after the runes explains what they cost, and points at the bar that pays for them.
+TEST_F(TutorialTest, TheManaStepRingsTheBarApartFromTheRunes) {
+  OpenFirstBattleGuide();
+  ASSERT_TRUE(AwaitStep());
+  Tap("NextStep");
+  ASSERT_TRUE(AwaitStep());
+  const auto& guide = ui::Page<screens::UINewbieBattle>(UITAG::Newbie_FirstBattle);
+  const auto* step = qobject_cast<const screens::Spotlight*>(guide.steps.value()->childItems().at(1));
+  ASSERT_TRUE(step && step->isVisible());
+  const std::vector<QQuickItem*> items = drive::VisibleItems();
+  const auto bar = std::ranges::find(items, QString("ManaBar"), &QObject::objectName);
+  ASSERT_NE(bar, items.end());
+  EXPECT_LT(Apart(step->Area, step->mapRectFromItem(*bar, (*bar)->boundingRect())), 1);
+  int runes = 0;
+  for (const QQuickItem* item : items) {
+    if (item->objectName() != "OnClickCard") continue;
+    ++runes;
+    EXPECT_FALSE(step->Area.value().contains(step->mapRectFromItem(item, item->boundingRect()).center()));
+  }
+  EXPECT_EQ(runes, 3);
 }
 
 TEST_F(TutorialTest, TheLaterTutorialsFindTheirControls) {
@@ -262,6 +327,7 @@ TEST_F(TutorialTest, ARingLeavesATargetThatAPageCoversUntilThePageCloses) {
   Record().Newbie_FirstTouch = false;
   Tap("OnClickNews");
   ASSERT_TRUE(WaitFor("NextStep"));
+  ASSERT_TRUE(AwaitStep());
   Tap("NextStep");
   ExpectLit("OnClickMessage", true);
   auto& chat = ui::Page<screens::UIMessage>(UITAG::Message);
@@ -292,7 +358,7 @@ TEST_F(TutorialTest, TheDeckAndHeroGuidesWorkTheirPages) {
                                                 [] { EXPECT_EQ(HeroPanel(), UIHeroInfo::Profile); },
                                                 [] { EXPECT_EQ(HeroPanel(), UIHeroInfo::Equipment); }};
   for (const auto& expect : expectations) {
-    Wait(0.5);
+    ASSERT_TRUE(AwaitStep());
     expect();
     ExpectRinged();
     Tap("NextStep");
