@@ -53,12 +53,14 @@ void HomeScreens::InitScene() {
   ui::Screens().InitScene();
 }
 
-// A page under a popup is refreshed too: nothing does it when the popup closes, and its rows would be yesterday's.
+// A page under a popup is refreshed too: nothing does it when the popup closes, and its rows would be yesterday's. So
+// is the page below one that closes because what it showed has ended.
 void HomeScreens::UpdateTopPage() {
   const std::vector<ui::UIControllerBasic*> stack = ui::Screens().Stack();
   for (ui::UIControllerBasic* page : stack | std::views::reverse) {
     page->UpdatePage();
-    if (page->uiType != ui::UIControllerBasic::PopUp) break;
+    const bool isStillOpen = std::ranges::count(ui::Screens().Stack(), page) > 0;
+    if (page->uiType != ui::UIControllerBasic::PopUp && isStillOpen) break;
   }
 }
 

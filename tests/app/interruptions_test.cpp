@@ -5,8 +5,11 @@
 #include "engine/preferences.h"
 #include "flow/game_controller.h"
 #include "screens/battle/ui_battle_result.h"
+#include "screens/battle/ui_hashtag_select.h"
 #include "screens/home/ui_stage_select.h"
 #include "support/screen/screen_test.h"
+#include "ui/popups/text_pop_up.h"
+#include "ui/texts.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -14,10 +17,30 @@ namespace {
 using core::Record;
 using flow::Game;
 using flow::GameState;
+using tables::LevelType;
 using testing::Contains;
 using testing::Not;
 
 class Interruptions : public test::ScreenTest {};
+
+// The map's pins as pairs of region and level type.
+std::vector<std::pair<int, int>> Pins() {
+  std::vector<std::pair<int, int>> shown;
+  for (const screens::RegionButton& pin : ui::Page<screens::UIStageSelect>(ui::UITAG::StageSelect).Buttons) {
+    shown.emplace_back(pin.region, pin.levelType);
+  }
+  return shown;
+}
+
+std::pair<int, int> WeeklyPin(tables::BattleRegionType region) {
+  return std::pair(int(region), int(LevelType::WEEKLYMISSION));
+}
+
+const tables::LevelTableData& ThisWeeksStream() {
+  const auto& levels = tables::Tables()._LevelTable;
+  return levels.at(*std::ranges::find(Record().BattleTags, LevelType::WEEKLYMISSION,
+                                      [&levels](int tag) { return levels.at(tag).Type; }));
+}
 
 TEST_F(Interruptions, NoFrameOfARestartLosesTheRecordToTheBackKeyOrAPause) {
   // The main scene's last three frames, the restart scene, and the first frames of the loading scene.
@@ -140,22 +163,67 @@ TEST_F(Interruptions, AWeekThatEndsWhileTheMapIsOpenTakesItsStreamOffTheMap) {
   Record().WeeklyMissionRegionList = {tables::BattleRegionType::Mountain};
   core::Player().UpdateWeeklyBattle();
   Tap("OnClickLiveStream");
-  const auto pins = [] {
-    std::vector<std::pair<int, int>> shown;
-    for (const screens::RegionButton& pin : ui::Page<screens::UIStageSelect>(ui::UITAG::StageSelect).Buttons) {
-      shown.emplace_back(pin.region, pin.levelType);
-    }
-    return shown;
-  };
-  const auto weekly = [](tables::BattleRegionType region) {
-    return std::pair(int(region), int(tables::LevelType::WEEKLYMISSION));
-  };
-  ASSERT_THAT(pins(), Contains(weekly(tables::BattleRegionType::Mountain)));
+  ASSERT_THAT(Pins(), Contains(WeeklyPin(tables::BattleRegionType::Mountain)));
 
   Do("clock 2023-06-10T23:59:59");
   Wait(2);
-  EXPECT_THAT(pins(), Not(Contains(weekly(tables::BattleRegionType::Mountain))));
-  EXPECT_THAT(pins(), Contains(weekly(tables::BattleRegionType::Labyrinth)));
+  EXPECT_THAT(Pins(), Not(Contains(WeeklyPin(tables::BattleRegionType::Mountain))));
+  EXPECT_THAT(Pins(), Contains(WeeklyPin(tables::BattleRegionType::Labyrinth)));
+}
+
+// The setup page of a stream that a reset ends closes, also under a notice, and the map below shows what is open
+// now. A stream that the reset leaves keeps its page and what the player chose there.
+TEST_F(Interruptions, AResetClosesTheSetupPageOfTheStreamThatItEnds) {
+  options.now = engine::MakeDate(2023, 6, 10, 12);  // a Saturday
+  StartAtHome();
+  Record().WeeklyMissionRegionList = {tables::BattleRegionType::Mountain};
+  core::Player().UpdateWeeklyBattle();
+  Tap("OnClickLiveStream");
+  auto& map = ui::Page<screens::UIStageSelect>(ui::UITAG::StageSelect);
+  const auto& setup = ui::Page<screens::UIHashtagSelect>(ui::UITAG::HashtagSelect);
+  const auto open = [&](tables::BattleRegionType region, LevelType type) {
+    map.OnClickRegion(int(region), int(type));
+    Wait(0.5);
+  };
+  // Five seconds before the coming midnight, once the reset of a day that the clock skips has passed.
+  const auto beforeMidnight = [this](int days) {
+    engine::SetNow(QDateTime(engine::Now().date().addDays(days), QTime(23, 59, 55)));
+    Wait(0.5);
+  };
+
+  for (const bool underANotice : {false, true}) {
+    SCOPED_TRACE(underANotice);
+    beforeMidnight(underANotice ? 6 : 0);
+    const int week = ThisWeeksStream().Id;
+    const tables::BattleRegionType region = ThisWeeksStream().RegionType;
+    open(region, LevelType::WEEKLYMISSION);
+    ASSERT_EQ(setup.BattleTag, week);
+    if (underANotice) ui::ShowNotice(ui::Text(16));
+    Wait(6);
+    EXPECT_FALSE(IsShown("HashtagSelect"));
+    if (underANotice) Tap("YesActionFunc");
+    EXPECT_EQ(TopPage(), "StageSelect");
+    EXPECT_THAT(Pins(), Not(Contains(WeeklyPin(region))));
+    EXPECT_THAT(Pins(), Contains(WeeklyPin(ThisWeeksStream().RegionType)));
+  }
+
+  // A story where this week's stream is: the stream leaves its picker.
+  const tables::BattleRegionType region = ThisWeeksStream().RegionType;
+  const auto isOpenStory = [region](const auto& entry) {
+    return entry.second.RegionType == region && entry.second.Type == LevelType::STORY && entry.second.Available;
+  };
+  const int story = std::ranges::find_if(tables::Tables()._LevelTable, isOpenStory)->first;
+  Record().BattleTags.push_back(story);
+  beforeMidnight(6);
+  open(region, LevelType::STORY);
+  ASSERT_EQ(setup.BattleTag, story);
+  Wait(6);
+  EXPECT_EQ(TopPage(), "HashtagSelect");
+  EXPECT_EQ(setup.BattleTag, story);
+  Tap("ShowSelectBattleTagPanel");
+  std::vector<int> offered;
+  for (const screens::PickerEntry& entry : setup.selectHashtagPanel.value()->Entries) offered.push_back(entry.ID);
+  EXPECT_THAT(offered, testing::ElementsAre(story));
 }
 
 TEST_F(Interruptions, TheMainSceneCanReplaceItself) {

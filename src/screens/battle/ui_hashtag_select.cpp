@@ -65,25 +65,35 @@ void UIHashtagSelect::ShowWithRegion(tables::BattleRegionType type, LevelType le
 
   RegionType = type;
   Region = static_cast<int>(type);
-  RegionBattleDataCache.clear();
-  for (int id : Record().BattleTags) {
-    const LevelRow* row = Tables()._LevelTable.find(id);
-    if (row && row->RegionType == type) RegionBattleDataCache.push_back(row);
-  }
+  ReadRegion();
   SetDefault(levelType);
-
-  QList<int> difficulties;
-  for (const LevelRow* row : DailyLevels()) {
-    if (!difficulties.contains(row->BasicLevel)) difficulties.append(row->BasicLevel);
-  }
-  std::ranges::sort(difficulties);
-  Difficulties = difficulties;
   selectHashtagPanel->CloseSelectHashtagPanel();
   ShareStoryWaringText = core::GalleryManager::Get().IsGalaryFull();
   RewardedButton =
       !RewardedDoubleCoin && services::ADManager::Get().isRewardedReady() && Record().BattleRewarededADCounter > 0;
   DifficultyButton = IsDaily(levelType);
   isSaveBattleState = levelType == LevelType::DUNGEON;
+}
+
+void UIHashtagSelect::ReadRegion() {
+  RegionBattleDataCache.clear();
+  for (int id : Record().BattleTags) {
+    const LevelRow* row = Tables()._LevelTable.find(id);
+    if (row && row->RegionType == RegionType) RegionBattleDataCache.push_back(row);
+  }
+  QList<int> difficulties;
+  for (const LevelRow* row : DailyLevels()) {
+    if (!difficulties.contains(row->BasicLevel)) difficulties.append(row->BasicLevel);
+  }
+  std::ranges::sort(difficulties);
+  Difficulties = difficulties;
+}
+
+// The pickers offer only what is still open. A popup that comes or goes over the page also refreshes it, to no change.
+void UIHashtagSelect::UpdatePage() {
+  if (!IsShow()) return;
+  ReadRegion();
+  if (BattleTag != 0 && std::ranges::count(RegionBattleDataCache, BattleTag, &LevelRow::Id) == 0) Close();
 }
 
 std::vector<const tables::LevelTableData*> UIHashtagSelect::DailyLevels() const {

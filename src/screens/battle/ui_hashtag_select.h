@@ -33,6 +33,8 @@ class UIHashtagSelect : public ui::UIControllerBasic {
 
  public:
   void ShowWithRegion(tables::BattleRegionType type, tables::LevelType levelType);
+  // A daily or weekly reset may have ended the shown stream, which then can no longer be played: the page closes.
+  void UpdatePage() override;
   void OnPressBackButton() override;
   void OnClickBattleTag(int ID);
 
@@ -50,6 +52,8 @@ class UIHashtagSelect : public ui::UIControllerBasic {
  private:
   using LevelRow = tables::LevelTableData;
 
+  // The player's levels in the region, and the grades of its daily missions.
+  void ReadRegion();
   std::vector<const LevelRow*> DailyLevels() const;
   void SetDefault(tables::LevelType levelType);
   void ShowLevel(const LevelRow* row);

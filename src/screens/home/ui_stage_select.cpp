@@ -67,9 +67,7 @@ UIStageSelect::UIStageSelect() {
 
 void UIStageSelect::Show() {
   UIControllerBasic::Show();
-  QStringList events;
-  for (const EventRewardType event : RunningEvents()) events.append(engine::EnumName(event));
-  EventButtons = events;
+  ShowRunningEvents();
   ShowAvailableLabel();
   UpdateUIAfterPopup();
   ShowTutorial();
@@ -107,8 +105,15 @@ void UIStageSelect::UpdateUIAfterPopup() { DailyQuestDot = core::DailyQuestManag
 
 // The view stays where the player has scrolled it.
 void UIStageSelect::UpdatePage() {
+  ShowRunningEvents();
   PlacePins();
   UpdateUIAfterPopup();
+}
+
+void UIStageSelect::ShowRunningEvents() {
+  QStringList events;
+  for (const EventRewardType event : RunningEvents()) events.append(engine::EnumName(event));
+  EventButtons = events;
 }
 
 void UIStageSelect::ShowAvailableLabel() {

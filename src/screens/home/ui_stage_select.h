@@ -45,7 +45,7 @@ class UIStageSelect : public ui::UIControllerBasic {
   UIStageSelect();
 
   void Show() override;
-  // A daily or weekly reset may have taken a stream away, or brought one.
+  // A daily or weekly reset may have taken a stream or an event away, or brought one.
   void UpdatePage() override;
   void OnPressBackButton() override;
   void ShowAvailableLabel();
@@ -78,6 +78,8 @@ class UIStageSelect : public ui::UIControllerBasic {
  private:
   void Toggle(std::initializer_list<tables::LevelType> types);
   void UpdateFilterTag();
+  // An entry for each event that runs today.
+  void ShowRunningEvents();
   // The region of the newest open story, 0 for none.
   int PlacePins();
   void ShowTutorial();

@@ -92,7 +92,7 @@ TEST_F(RewardTracksTest, WithoutTheDownloadAnEventOnlyOffersIt) {
   EXPECT_FALSE(Record().newYearEventData.IsNewYearOpened);
 }
 
-TEST_F(RewardTracksTest, TheLastDayIsCountedDown) {
+TEST_F(RewardTracksTest, TheLastDayIsCountedDownToZero) {
   StartOn(engine::MakeDate(2022, 2, 1, 10));
   Record().newYearEventData.IsNewYearOpened = true;
   Tap("OnClickLiveStream");
@@ -103,6 +103,14 @@ TEST_F(RewardTracksTest, TheLastDayIsCountedDown) {
   OpenEvent(EventRewardType::NewYear);
   Wait(2);
   EXPECT_TRUE(Shows(" : 23:59:57"));
+
+  Do("clock 2022-02-20T23:59:58");
+  Wait(1);
+  EXPECT_TRUE(Shows(" : 00:00:01"));
+  for (const double seconds : {2, 5, 30}) {
+    Wait(seconds);
+    EXPECT_TRUE(Shows(ui::Text(289) + " : 00:00:00")) << seconds;
+  }
 }
 
 TEST_F(RewardTracksTest, ALadderListsItsBuffsAndItsResetKeepsWhatWasClaimed) {

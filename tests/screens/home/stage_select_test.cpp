@@ -137,4 +137,22 @@ TEST_F(StageSelectTest, TheEventEntryLeadsToTheRunningEvent) {
   }
 }
 
+// The entry of the New Year leaves at its end, whether the map or the event's own page is open at midnight.
+TEST_F(StageSelectTest, TheEventEntryLeavesWhenItsEventEnds) {
+  Record().isDownloadAsset = true;
+  Record().newYearEventData.IsNewYearOpened = true;
+  for (const bool onItsPage : {false, true}) {
+    SCOPED_TRACE(onItsPage);
+    Do("clock 2022-02-20T23:59:50");
+    OpenWith({});
+    ASSERT_TRUE(CanTap("OnClickEventReward"));
+    if (onItsPage) Tap("OnClickEventReward");
+    Wait(10);
+    if (onItsPage) Do("back");
+    Wait(0.5);
+    EXPECT_EQ(TopPage(), "StageSelect");
+    EXPECT_FALSE(CanTap("OnClickEventReward"));
+  }
+}
+
 }  // namespace
