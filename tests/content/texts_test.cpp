@@ -1,7 +1,10 @@
 // What the texts tell the player about the rules and the story, held against the shipped tables.
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <set>
+#include <string>
 
 #include "content/shipped_content.h"
 
@@ -9,6 +12,7 @@ namespace {
 
 using namespace tables;
 using State = BattleStateEffectType;
+using Texts = Table<ContentData>;
 
 constexpr SystemLanguage kLanguages[] = {SystemLanguage::Chinese, SystemLanguage::English,
                                          SystemLanguage::ChineseSimplified};
@@ -82,6 +86,45 @@ TEST_F(TextClaims, AHeroGuardThatNamesAWayPastItNamesEveryOne) {
           << "text " << guard->Id << " names " << named.join(", ").toStdString() << " but not "
           << unnamed.join(", ").toStdString() << ": " << text.toStdString();
     }
+  }
+}
+
+// A tag or a line that names a boss calls it what every other text calls it, in each language.
+TEST_F(TextClaims, EachBossGoesByOneNameInEveryText) {
+  // In the order of kLanguages.
+  const std::array<QString, 3> bosses[] = {
+      {"蘿蔔男爵", "Baron Thump", "萝卜男爵"},  {"天后", "Diva", "天后"},
+      {"老回音", "Old Echo", "老回音"},         {"薪水寶箱", "Payroll", "工资宝箱"},
+      {"氣泡大海豹", "Big Burp", "气泡大海豹"}, {"炎上引擎", "Outrage Engine", "炎上引擎"},
+  };
+  const std::pair<const char*, const Texts*> tables[] = {
+      {"UIContent", &all._UIContentTable},
+      {"MessageContent", &all._MessageContentTable},
+      {"PostContent", &all._PostContentTable},
+      {"HashtagContent", &all._HashtagContentTable},
+      {"BattleEventContent", &all._BattleEventContentTable},
+      {"BattleComment", &all._BattleCommentContentTable},
+      {"PushNotificationContent", &all._PushNotificationContentTable},
+      {"StoryContent", &all._StoryContentTable},
+      {"AccountContent", &all._AccountContentTable},
+  };
+  // A tag runs the words together.
+  static const QRegularExpression space(R"(\s)");
+  const auto bare = [](QString text) { return text.remove(space).toLower(); };
+  for (const auto& boss : bosses) {
+    std::array<std::set<std::string>, 3> naming;
+    for (const auto& [name, texts] : tables) {
+      for (const auto& [id, row] : *texts) {
+        for (size_t i = 0; i < boss.size(); ++i) {
+          if (bare(row.Text(kLanguages[i])).contains(bare(boss[i])))
+            naming[i].insert(name + (" " + std::to_string(id)));
+        }
+      }
+    }
+    const std::string english = boss[1].toStdString();
+    EXPECT_FALSE(naming[1].empty()) << english;
+    EXPECT_EQ(naming[1], naming[0]) << english;
+    EXPECT_EQ(naming[2], naming[0]) << english;
   }
 }
 
