@@ -17,6 +17,8 @@ class Preferences {
 
   // False, with an error logged, when the file could not be written. The change is then kept for the next write.
   bool SetString(const QString& key, const QString& value);
+  // Whether the file on the device lacks a change, because its last write failed.
+  bool HasUnwrittenChange() const { return unwritten_; }
   bool DeleteKey(const QString& key);
   bool DeleteAll();
 

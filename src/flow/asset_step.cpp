@@ -1,5 +1,8 @@
 // The optional download of newer assets, and the loading of the tables that follows it.
+#include <optional>
+
 #include "core/record/save_system.h"
+#include "engine/log.h"
 #include "engine/loop.h"
 #include "flow/game_controller.h"
 #include "services/storage_connection.h"
@@ -10,6 +13,16 @@ namespace {
 
 constexpr float kAddressWaitSeconds = 60;
 constexpr int kNoAnswerText = 215;
+
+// What the load threw, or nothing when it went through.
+std::optional<QString> FailureOf(const engine::Callback& load) {
+  try {
+    load();
+    return std::nullopt;
+  } catch (const std::exception& fault) {
+    return QString::fromUtf8(fault.what());
+  }
+}
 
 }  // namespace
 
@@ -78,10 +91,17 @@ bool GameController::LoadOrQuit(const engine::Callback& load) {
   return false;
 }
 
-// Downloaded tables that do not load give way to the built-in ones.
+// Downloaded tables that do not load give way to the built-in ones. A built-in table that broke the first load breaks
+// the second the same way, and its line is told once.
 bool GameController::LoadTables() {
-  return engine::Guarded([] { tables::Tables().InitBundleCSV(); }) ||
-         LoadOrQuit([] { tables::Tables().LoadAll(tables::BuiltInCSV); });
+  const std::optional<QString> downloaded = FailureOf([] { tables::Tables().InitBundleCSV(); });
+  if (!downloaded) return true;
+  engine::LogError(*downloaded);
+  const std::optional<QString> builtIn = FailureOf([] { tables::Tables().LoadAll(tables::BuiltInCSV); });
+  if (!builtIn) return true;
+  if (builtIn != downloaded) engine::LogError(*builtIn);
+  engine::Quit(1);
+  return false;
 }
 
 }  // namespace flow

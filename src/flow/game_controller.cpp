@@ -13,9 +13,11 @@ using core::SaveSystem;
 
 constexpr int kUnsavedRecordText = 198;
 
-// Each write stamps the record that it stores, so the stored text stays the record's own until the record changes.
+// Each write stamps the record that it stores, so the stored text stays the record's own until the record changes. A
+// write that failed left the text only in memory.
 bool HasUnsavedChange() {
-  return SaveSystem::SerializeSaveData(core::Record()) != engine::Prefs().GetString(SaveSystem::SaveName);
+  return engine::Prefs().HasUnwrittenChange() ||
+         SaveSystem::SerializeSaveData(core::Record()) != engine::Prefs().GetString(SaveSystem::SaveName);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The last step of start-up: which record the player goes on with, the device's, the cloud's or a new one.
+#include "core/global_define.h"
 #include "core/player/player_controller.h"
 #include "core/record/save_system.h"
 #include "engine/format.h"
+#include "engine/preferences.h"
 #include "flow/game_controller.h"
 #include "services/rtdb_connection.h"
 
@@ -94,10 +96,16 @@ void GameController::InstallLocalOrNewRecord(std::unique_ptr<GameData> local) {
   SaveSystem::SetRecord(std::move(local));
 }
 
-// This fulfils a reset on every road. Left standing, the request would wipe the new record at the next restart.
+// This fulfils a reset on every road. Left standing, the request would wipe the new record at the next restart. The
+// new game goes on in the language that the player chose, in which start-up has spoken so far (the tip about a record
+// that cannot be read among it); only without a choice does it take the phone's.
 void GameController::InstallNewRecord() {
   auto record = std::make_unique<GameData>();
-  record->configueLanguage();
+  if (engine::Prefs().HasKey(core::GlobalDefine::LanguageSettingName)) {
+    record->currentLanguage = core::Player().CurrentLanguage();
+  } else {
+    record->configueLanguage();
+  }
   record->InitGameData();
   core::Player().gameData = std::move(record);
   isNewRecord_ = true;

@@ -44,9 +44,15 @@ std::vector<QStringView> SplitCsvLine(QStringView line) {
   return cells;
 }
 
+QStringView WithoutFinalLineBreak(QStringView csvText) {
+  if (csvText.endsWith(u"\r\n")) return csvText.chopped(2);
+  return csvText.endsWith(u'\n') ? csvText.chopped(1) : csvText;
+}
+
 CsvGrid SplitCsvGrid(const QString& name, QStringView csvText) {
   CsvGrid grid;
-  for (QStringView line : csvText.split(u"\r\n")) grid.emplace_back(name, int(grid.size()) + 1, line);
+  for (QStringView line : WithoutFinalLineBreak(csvText).split(u"\r\n"))
+    grid.emplace_back(name, int(grid.size()) + 1, line);
   int widest = 0;
   for (const CsvLine& line : grid) {
     while (!line.Absent(widest)) ++widest;

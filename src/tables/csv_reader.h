@@ -88,6 +88,9 @@ class CsvLine {
 // A file's lines, the header first. They point into the file's text.
 using CsvGrid = std::vector<CsvLine>;
 
+// The text without the line break that an editor writes after the last line: that one ends the last row, CR LF or a
+// bare line feed alike, and starts no other.
+QStringView WithoutFinalLineBreak(QStringView csvText);
 CsvGrid SplitCsvGrid(const QString& name, QStringView csvText);
 // Logs how a file was cut, for whoever edits a table: every line at the grid's full width, each cell followed by "|".
 void DebugOutputGrid(const CsvGrid& grid);
@@ -101,7 +104,7 @@ struct CSVReader {
   }
 
   // Every line after the header gives a row. A later line with the same id replaces the earlier row in its place. An
-  // empty line, which a few kinds of row put up with, gives none: a table of a header and a line break has no rows.
+  // empty line inside the file, which a few kinds of row put up with, gives none.
   static void mapping(const CsvGrid& grid, Table<Row>& _records) {
     for (std::size_t index = 1; index < grid.size(); ++index) {
       Row row;

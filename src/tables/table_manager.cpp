@@ -9,7 +9,8 @@ namespace tables {
 namespace {
 
 // An empty table would pass for one whose rows are all gone, and the record drops what the tables no longer hold.
-void RefuseEmpty(const QString& name, const QString& text) {
+void RefuseEmpty(const QString& name, const QString& file) {
+  const QStringView text = WithoutFinalLineBreak(file);
   if (text.contains(u'\n') && !text.contains(u"\r\n")) {
     throw engine::Error(name + ".csv has no rows: its lines end in a bare line feed, where a table's end in CR LF");
   }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "core/record/save_system.h"
 #include "drive/screen_reader.h"
@@ -135,7 +136,8 @@ TEST_F(Programs, BrokenBuiltInTablesEndTheProgramAndLeaveTheSaveAlone) {
     program.write("wait 1\n");
     program.closeWriteChannel();
     EXPECT_EQ(ExitCode(), 1) << table;
-    EXPECT_THAT(program.readAllStandardError().toStdString(), testing::ContainsRegex(says));
+    const QString said = program.readAllStandardError();
+    EXPECT_EQ(said.count(QRegularExpression(says)), 1) << said.toStdString();
     RestartRuntime();
     EXPECT_EQ(engine::Prefs().GetString("Save"), save) << table;
     ASSERT_TRUE(engine::WriteFileAtomically(file, shipped(table)));

@@ -204,7 +204,7 @@ TEST_F(References, EveryTableFileEndsItsLinesInCrLf) {
     QByteArray bare = text;
     bare.replace("\r\n", "");
     EXPECT_FALSE(bare.contains('\n') || bare.contains('\r')) << file.toStdString() << " has a bare line break";
-    EXPECT_FALSE(text.endsWith('\n')) << file.toStdString() << " ends with an empty row";
+    EXPECT_FALSE(text.endsWith('\n')) << file.toStdString() << " has a line break after its last row";
   }
 }
 

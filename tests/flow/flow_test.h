@@ -1,6 +1,10 @@
 // The windowless game on the few rows that a new player needs, and on whatever a test adds to them.
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "core/record/save_system.h"
 #include "engine/preferences.h"
 #include "support/engine_test.h"
@@ -12,6 +16,21 @@ namespace flow {
 
 using core::Record;
 using core::SaveSystem;
+
+// Files above that size cannot be written, as on a full disk.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t room) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{room, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_;
+};
 
 struct InlineSource : tables::TableSource {
   std::optional<QString> LoadCSV(const QString& name) override { return test::TableText(rows, name); }

@@ -1,7 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "flow_test.h"
 #include "support/player_test.h"
 
@@ -52,21 +48,6 @@ TEST_F(HomeTest, TheRecordIsSavedFiveMinutesAfterTheLastSave) {
   engine::RunSeconds(10);
   EXPECT_EQ(SaveSystem::LoadSave()->Coin, 9);
 }
-
-// Files above that size cannot be written, as on a full disk.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t room) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit full{room, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
- private:
-  rlimit before_;
-};
 
 TEST_F(HomeTest, AFullDiskIsToldOnceUntilASaveSucceedsAndPlayGoesOn) {
   AddRows({{"UIContent", {"198,x,Not saved,x"}}});

@@ -130,6 +130,22 @@ TEST_F(LevelTest, APauseBetweenBattlesKeepsWhatTheRecordHolds) {
   EXPECT_EQ(Record().Coin, 777);
 }
 
+TEST_F(LevelTest, APauseBetweenBattlesWritesWhatTheDiskRefusedBefore) {
+  Start(kEncounterLevel);
+  engine::RunSeconds(1);
+  ASSERT_THAT(game->level.encounters, ElementsAre(8));
+  {
+    const FullDisk full(100);
+    Record().Coin = 777;
+    Game().SetSaveFlag();
+    engine::RunFrames(1);
+  }
+  ExpectError("The preferences could not be written");
+  engine::SetApplicationPaused(true);
+  PlayOffline();
+  EXPECT_EQ(Record().Coin, 777);
+}
+
 TEST_F(LevelTest, ModeItemAndThemeShapeTheLevelAndItsPay) {
   for (int item : {kQuestItem, kTheme}) core::ItemBagManager::Get().AddItem(item, 1);
   Record().currentMode = GameMode::Hard;

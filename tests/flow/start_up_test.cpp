@@ -187,6 +187,23 @@ TEST_F(StartUpTest, ARecordThatCannotBeReadIsKeptAsideAndThePlayerIsToldBeforeAN
   }
 }
 
+// The phone here speaks English.
+TEST_F(StartUpTest, ANewGameInPlaceOfARecordThatCannotBeReadSpeaksTheLanguageThePlayerChose) {
+  engine::Prefs().SetString("Lang", "ChineseSimplified");
+  engine::Prefs().SetString("Save", "not a record");
+  options.offline = true;
+  Launch();
+  ASSERT_TRUE(Reaches(GameState::SceneLogin));
+  ExpectError("The saved record cannot be read");
+  EXPECT_EQ(Login().unreadableSaveTips, 1);
+  EXPECT_EQ(core::Player().CurrentLanguage(), tables::SystemLanguage::ChineseSimplified);
+  LogIn();
+  Launch();
+  ASSERT_TRUE(Reaches(GameState::SceneLogin));
+  EXPECT_EQ(core::Player().CurrentLanguage(), tables::SystemLanguage::ChineseSimplified);
+  EXPECT_EQ(engine::Prefs().GetString("Lang"), "ChineseSimplified");
+}
+
 TEST_F(StartUpTest, RestartsKeepTheRecordAndALastMomentChange) {
   Launch();
   LogIn();

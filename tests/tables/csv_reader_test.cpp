@@ -78,7 +78,8 @@ TEST_F(CsvReaderTest, OnlyCrLfEndsALine) {
 TEST_F(CsvReaderTest, AnErrorNamesFileLineAndColumn) {
   EXPECT_EQ(LoadError<BattleHashtagData>("1,TRUE\r\n 2 ,false"), "loaded");
   EXPECT_EQ(LoadError<BattleHashtagData>("1,True\r\n2,1"), R"(Test.csv, line 3, column 2: "1" is not True or False)");
-  EXPECT_EQ(LoadError<BattleHashtagData>("1,True\r\n"), "Test.csv, line 3, column 1: the line ends before this cell");
+  EXPECT_EQ(LoadError<BattleHashtagData>("1,True\r\n\r\n2,True"),
+            "Test.csv, line 3, column 1: the line ends before this cell");
   EXPECT_EQ(LoadError<BattleHashtagData>("3000000000,True"),
             R"(Test.csv, line 2, column 1: "3000000000" is not an integer)");
   EXPECT_EQ(LoadError<WeeklyMissionTableData>("1,forest,5"),
@@ -116,11 +117,27 @@ TEST_F(CsvReaderTest, ATextFileHasRoomForEveryLanguageAndKeepsAMissingTextApart)
   EXPECT_TRUE(text.at(SystemLanguage::English).isNull() && text.at(SystemLanguage::ChineseSimplified).isNull());
 }
 
-TEST_F(CsvReaderTest, FourKindsOfRowPutUpWithAFinalLineBreak) {
-  EXPECT_EQ(LoadError<ContentData>(""), "loaded");
-  EXPECT_EQ(LoadError<TriggerTableData>(""), "loaded");
-  EXPECT_EQ(LoadError<BattleEventData>(""), "loaded");
-  EXPECT_EQ(LoadError<PersonalityRankTableData>(",x\r\n"), "loaded");
+// As text editors write a file: the line break after the last line ends that row, and a table of a header and a line
+// break has no rows. A second one leaves an empty line.
+TEST_F(CsvReaderTest, AFinalLineBreakEndsTheLastRowAndStartsNoOther) {
+  for (const QString ending : {"", "\r\n", "\n"}) {
+    const auto table = CSVReader<BattleHashtagData>::loadTable("Test", "header\r\n1,True\r\n2,False" + ending);
+    std::vector<std::pair<int, bool>> rows;
+    for (const auto& [id, row] : table) rows.emplace_back(id, row.isFlexible);
+    EXPECT_THAT(rows, ElementsAre(std::pair(1, true), std::pair(2, false))) << ending.size();
+    EXPECT_TRUE(CSVReader<BattleHashtagData>::loadTable("Test", "header" + ending).empty()) << ending.size();
+    EXPECT_TRUE(SplitCsvGrid("Test", "header\r\n1,a" + ending).back().Absent(2)) << ending.size();
+  }
+  EXPECT_EQ(LoadError<BattleHashtagData>("1,True\r\n\r\n"),
+            "Test.csv, line 3, column 1: the line ends before this cell");
+}
+
+TEST_F(CsvReaderTest, FourKindsOfRowPutUpWithAnEmptyLine) {
+  EXPECT_EQ(LoadError<ContentData>("\r\n"), "loaded");
+  EXPECT_EQ(LoadError<TriggerTableData>("\r\n"), "loaded");
+  EXPECT_EQ(LoadError<BattleEventData>("\r\n"), "loaded");
+  EXPECT_EQ(LoadError<PersonalityRankTableData>(",x\r\n\r\n"), "loaded");
+  EXPECT_EQ(LoadError<BattleHashtagData>("\r\n"), "Test.csv, line 2, column 1: the line ends before this cell");
 }
 
 }  // namespace

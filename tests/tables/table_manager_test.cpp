@@ -68,6 +68,7 @@ TEST_F(TableManagerTest, ATableThatReadsNoRowsIsRefusedUnlessItIsOptional) {
       {"LevelData", levels.section("\r\n", 0, 0), "LevelData.csv has no rows under its header"},
       {"UIContent", BuiltInCSV("UIContent").value().section("\r\n", 0, 0) + "\r\n",
        "UIContent.csv has no rows under its header"},
+      {"LevelData", levels.section("\r\n", 0, 0) + "\n", "LevelData.csv has no rows under its header"},
   };
   for (const auto& [table, text, error] : cases) {
     try {
@@ -78,9 +79,31 @@ TEST_F(TableManagerTest, ATableThatReadsNoRowsIsRefusedUnlessItIsOptional) {
     }
     EXPECT_FALSE(Tables().isInitCSV);
   }
-  Tables().LoadAll(BuiltInCSV);
+  Tables().LoadAll([](const QString& name) {
+    return name == "ExtraAction" ? BuiltInCSV(name).value().section("\r\n", 0, 0) + "\r\n" : BuiltInCSV(name);
+  });
   EXPECT_TRUE(Tables()._ExtraActionTable.empty());
   TableManager::emptyTablesAllowed = allowed;
+}
+
+// As a text editor saves them.
+TEST_F(TableManagerTest, TheShippedTablesLoadEveryRowWithALineBreakAfterTheLast) {
+  const auto itemIds = [] {
+    std::vector<int> ids;
+    for (const auto& [id, row] : Tables()._ItemTable) ids.push_back(id);
+    return ids;
+  };
+  Tables().LoadAll(BuiltInCSV);
+  const std::vector<int> items = itemIds();
+  const float lastCell = Tables()._ItemTable.at(items.back()).ShareStorySubscribeMutiplier;
+  const std::size_t texts = Tables()._UIContentTable.size();
+  for (const QString ending : {"\r\n", "\n"}) {
+    Tables().isInitCSV = false;
+    Tables().LoadAll([&](const QString& name) { return BuiltInCSV(name).value() + ending; });
+    EXPECT_EQ(itemIds(), items) << ending.size();
+    EXPECT_EQ(Tables()._ItemTable.at(items.back()).ShareStorySubscribeMutiplier, lastCell);
+    EXPECT_EQ(Tables()._UIContentTable.size(), texts);
+  }
 }
 
 TEST_F(TableManagerTest, TextsFollowThePlayer) {
