@@ -235,6 +235,8 @@ void UIMessage::OnClickGetGift(int bubble) {
   core::History& line = messageDataCache->HistoryMessage.at(lastMessageIndex + bubble);
   TakeGift(line);
   MessageObjectList.Set(bubble, MakeBubble(*messageDataCache, line));
+  // The gift may be red envelopes, and the tray counts what the bag holds.
+  if (RedEnvelopeButton) ListRedEnvelopes();
 }
 
 }  // namespace screens

@@ -197,4 +197,23 @@ TEST_F(ChatTest, ARedEnvelopeIsSentOnlyIntoASilentChat) {
   EXPECT_EQ(Record().newYearEventData.RedEnvelope, 1);
 }
 
+// Bean's chat gives envelopes as gifts, and the open tray counts them at once.
+TEST_F(ChatTest, TheEnvelopeTrayCountsWhatAGiftPutsInTheBag) {
+  options.now = engine::MakeDate(2022, 2, 1, 10);
+  StartAtHome();
+  std::erase_if(Record().MessageList, [](const auto& thread) { return thread->AcccountID == 10008; });
+  NewThread(10008).HistoryMessage.emplace_back(MessageFrameType::GIFT, 0, 0, "", true, 1005, 2);
+  Record().ItemBag.erase(1005);
+  core::ItemBagManager::Get().AddItem(1005, 2);
+  const QString envelopes = Tables().GetItemContentText(Tables()._ItemTable.at(1005).NameID) + " X";
+  OpenTopThread();
+  Tap("OnClickEventButton");
+  EXPECT_TRUE(Shows(envelopes + "2"));
+  Tap("OnClickGetGift");
+  Tap("Close");
+  EXPECT_EQ(Held(1005), 4);
+  EXPECT_TRUE(Shows(envelopes + "4"));
+  EXPECT_TRUE(CanTap("OnClickEventCallback"));
+}
+
 }  // namespace
