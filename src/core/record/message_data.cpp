@@ -202,8 +202,9 @@ int MessageData::UnreadLines() const {
   return static_cast<int>(std::ranges::count(HistoryMessage, false, &History::Read));
 }
 
-void MessageData::SetRead() {
-  for (History& line : HistoryMessage) line.Read = true;
+void MessageData::SetRead(size_t lines) {
+  lines = std::min(lines, HistoryMessage.size());
+  for (size_t line = 0; line < lines; ++line) HistoryMessage[line].Read = true;
 }
 
 void MessageData::CloseScript() {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -77,7 +78,9 @@ class MessageData {
 
   int GetUnreadCount() const;
   bool IsMessageUnread() const;
-  void SetRead();
+  // Marks the lines before `lines` read, by default all of them. A chat draws its lines in order, and a line that it
+  // has not drawn yet stays unread.
+  void SetRead(size_t lines = std::numeric_limits<size_t>::max());
 
   int AcccountID = 0;
   std::vector<History> HistoryMessage;

@@ -54,22 +54,15 @@ void UIMessage::Show() {
   SlidingPage::Show();
 }
 
+// The replies still queued stay unread: they appear, and are read, when the thread is opened again.
 void UIMessage::Close() {
-  MarkSeen();
   StopTalk();
   SlidingPage::Close();
 }
 
-// Once the page has gone the thread is no longer its own: opening another thread later leaves this one alone.
-void UIMessage::OnDisable() {
-  SlidingPage::OnDisable();
-  MarkSeen();
-  messageDataCache = nullptr;
-}
-
-void UIMessage::MarkSeen() {
-  if (!messageDataCache) return;
-  messageDataCache->SetRead();
+// A line is read once it is on screen, even if the game is paused and ended before the chat closes, and not before.
+void UIMessage::MarkDrawnLinesRead() {
+  messageDataCache->SetRead(FirstUndrawnLine());
   core::SavePort::Get().SetSaveFlag();
 }
 
@@ -79,9 +72,7 @@ void UIMessage::StopTalk() {
   TypingText = false;
 }
 
-// A banner may bring another thread into the open chat.
 void UIMessage::SetTalk(core::MessagePtr thread) {
-  if (thread != messageDataCache) MarkSeen();
   messageDataCache = thread;
   AccountName = Tables().GetAccountText(thread->AcccountID);
   AccountAvatar = services::ImageLoader::GetAvatarByID(thread->AcccountID);
@@ -90,7 +81,7 @@ void UIMessage::SetTalk(core::MessagePtr thread) {
   LoadEarlierLines();
   ui::ScrollRect(messageScrollview).SetVerticalPosition(0);
   SetOptions(thread->GetOptions());
-  MarkSeen();
+  MarkDrawnLinesRead();
 }
 
 void UIMessage::LoadEarlierLines() {
@@ -118,12 +109,11 @@ void UIMessage::Update() {
   scroll.ScrollBy({0, scroll.ContentHeight() - beforeExpand});
 }
 
-// A line on screen is a line read, even if the game is paused and ended before the chat closes.
 void UIMessage::DrawNextLine() {
   const core::History& line = messageDataCache->HistoryMessage.at(FirstUndrawnLine());
   MessageObjectList.Append(MakeBubble(*messageDataCache, line, /*isFresh=*/true));
   LayOut();
-  MarkSeen();
+  MarkDrawnLinesRead();
 }
 
 void UIMessage::OnSelectOption(int index) {
@@ -245,6 +235,8 @@ void UIMessage::OnClickGetGift(int bubble) {
   core::History& line = messageDataCache->HistoryMessage.at(lastMessageIndex + bubble);
   TakeGift(line);
   MessageObjectList.Set(bubble, MakeBubble(*messageDataCache, line));
+  // The gift may be red envelopes, and the tray counts what the bag holds.
+  if (RedEnvelopeButton) ListRedEnvelopes();
 }
 
 }  // namespace screens

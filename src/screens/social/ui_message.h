@@ -61,13 +61,10 @@ class UIMessage : public SlidingPage {
 
  protected:
   void Update() override;
-  // Marks the thread read also when a page of its kind takes its place without closing it.
-  void OnDisable() override;
   void OnDragEnd(float length) override;
 
  private:
-  // Marks every line of the thread shown as read.
-  void MarkSeen();
+  void MarkDrawnLinesRead();
   void StopTalk();
   void LoadEarlierLines();
   size_t FirstUndrawnLine() const { return lastMessageIndex + MessageObjectList.size(); }

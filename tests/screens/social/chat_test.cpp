@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/global_define.h"
 #include "core/item_bag_manager.h"
 #include "screens/social/ui_message.h"
@@ -65,11 +67,41 @@ TEST_F(ChatTest, AReplyBringsTheNextLinesOneByOneAndTheChatResumesAfterARestart)
   // Leaving in the middle of a reveal loses nothing and blocks nothing.
   Tap("OnSelectOption");
   Tap("Close");
-  EXPECT_EQ(WelcomeChat()->GetUnreadCount(), 0);
   OpenTopThread();
   Tap("OnClickLike");
   EXPECT_EQ(WelcomeChat()->HistoryMessage.back().Frame, MessageFrameType::LIKE);
   EXPECT_EQ(Chat().MessageObjectList.size(), WelcomeChat()->HistoryMessage.size());
+}
+
+// A line is read once the chat has drawn it. The replies still queued when the player leaves are counted on the list,
+// also after a pause and a kill, and appear when the thread opens again.
+TEST_F(ChatTest, RepliesNotYetDrawnStayUnreadUntilTheThreadOpensAgain) {
+  const struct {
+    const char* way;
+    std::function<void()> leave;
+  } ways[] = {{"back", [&] { Do("back"); }}, {"pause and kill", [&] {
+                                                Do("pause");
+                                                StartAtHome(/*withTutorials=*/true);
+                                              }}};
+  StartAtHome();
+  for (const auto& [way, leave] : ways) {
+    WelcomeChat();
+    OpenTopThread();
+    Tap("OnSelectOption");
+    const size_t drawn = Chat().lastMessageIndex + Chat().MessageObjectList.size();
+    const size_t lines = WelcomeChat()->HistoryMessage.size();
+    ASSERT_LT(drawn, lines) << way;
+    leave();
+    WelcomeChat();
+    Tap("OnClickMessage");
+    const auto& row = ui::Page<screens::UIMessageList>(ui::UITAG::MessageList).ListRoot.at(0);
+    EXPECT_EQ(row.unreadCount, lines - drawn) << way;
+
+    Tap("OnClickMessageComponent");
+    EXPECT_EQ(Chat().MessageObjectList.size(), lines) << way;
+    EXPECT_EQ(WelcomeChat()->GetUnreadCount(), 0) << way;
+    Tap("Close");
+  }
 }
 
 TEST_F(ChatTest, TheListCountsOnlyLinesNotYetSeenThoughTheChatWaitsForAnAnswer) {
@@ -163,6 +195,25 @@ TEST_F(ChatTest, ARedEnvelopeIsSentOnlyIntoASilentChat) {
   EXPECT_TRUE(Shows(ui::Text(297)));
   EXPECT_EQ(Held(1006), 1);
   EXPECT_EQ(Record().newYearEventData.RedEnvelope, 1);
+}
+
+// Bean's chat gives envelopes as gifts, and the open tray counts them at once.
+TEST_F(ChatTest, TheEnvelopeTrayCountsWhatAGiftPutsInTheBag) {
+  options.now = engine::MakeDate(2022, 2, 1, 10);
+  StartAtHome();
+  std::erase_if(Record().MessageList, [](const auto& thread) { return thread->AcccountID == 10008; });
+  NewThread(10008).HistoryMessage.emplace_back(MessageFrameType::GIFT, 0, 0, "", true, 1005, 2);
+  Record().ItemBag.erase(1005);
+  core::ItemBagManager::Get().AddItem(1005, 2);
+  const QString envelopes = Tables().GetItemContentText(Tables()._ItemTable.at(1005).NameID) + " X";
+  OpenTopThread();
+  Tap("OnClickEventButton");
+  EXPECT_TRUE(Shows(envelopes + "2"));
+  Tap("OnClickGetGift");
+  Tap("Close");
+  EXPECT_EQ(Held(1005), 4);
+  EXPECT_TRUE(Shows(envelopes + "4"));
+  EXPECT_TRUE(CanTap("OnClickEventCallback"));
 }
 
 }  // namespace

@@ -89,9 +89,17 @@ TEST_F(NotificationsTest, ALevelOpenedFromABannerWhileAChatSlidesInReplacesTheCh
   EXPECT_TRUE(std::ranges::all_of(ui::Screens().Stack(), &ui::UIControllerBasic::IsShow));
 }
 
-// The lines of a chat were on screen, whether the chat closed or a banner's page took its place.
-TEST_F(NotificationsTest, AChatThatABannerReplacesIsRead) {
+// What a chat drew is read, whether it closed, a banner's page took its place or a banner turned it to another thread.
+// The replies that it had not drawn yet wait unread for the next visit.
+TEST_F(NotificationsTest, AChatThatABannerReplacesHasReadWhatItDrewAndNoMore) {
   const core::MessagePtr pim = Player().GetMessageByAccount(10002), auntie = Player().GetMessageByAccount(10003);
+  const auto& chat = ui::Page<screens::UIMessage>(ui::UITAG::Message);
+  const auto openPim = [&] {
+    Player().MakeNewMessageTop(pim);
+    Do("open MessageList");
+    Wait(1);
+    Tap("OnClickMessageComponent");
+  };
   const struct {
     PushNotifType type;
     int target;
@@ -100,15 +108,16 @@ TEST_F(NotificationsTest, AChatThatABannerReplacesIsRead) {
                {PushNotifType::Message, auntie->messageJson->ID, "Message"}};
   for (const auto& [type, target, page] : cases) {
     pim->HistoryMessage.back().Read = false;
-    Player().MakeNewMessageTop(pim);
-    Do("open MessageList");
-    Tap("OnClickMessageComponent");
-    Wait(0.5);
+    openPim();
+    EXPECT_EQ(pim->GetUnreadCount(), 0) << page;
+    Tap("OnSelectOption");
     Player().InsertPushNotification(Row(type, target));
     ASSERT_TRUE(WaitFor("OnClickBanner", 5));
+    const size_t drawn = chat.lastMessageIndex + chat.MessageObjectList.size();
+    ASSERT_LT(drawn, pim->HistoryMessage.size()) << page;
     Tap("OnClickBanner");
     EXPECT_EQ(TopPage(), page);
-    EXPECT_EQ(pim->GetUnreadCount(), 0) << page;
+    EXPECT_EQ(pim->GetUnreadCount(), pim->HistoryMessage.size() - drawn) << page;
   }
 
   // A thread that was shown and left is not the chat's any more: a line that it gets later waits to be seen.
@@ -117,6 +126,8 @@ TEST_F(NotificationsTest, AChatThatABannerReplacesIsRead) {
   Wait(1);
   auntie->HistoryMessage.back().Read = false;
   Tap("OnClickMessageComponent");
+  EXPECT_EQ(chat.MessageObjectList.size(), pim->HistoryMessage.size());
+  EXPECT_EQ(pim->GetUnreadCount(), 0);
   EXPECT_EQ(auntie->GetUnreadCount(), 1);
 }
 
