@@ -21,7 +21,17 @@ using tables::LevelType;
 using testing::Contains;
 using testing::Not;
 
-class Interruptions : public test::ScreenTest {};
+class Interruptions : public test::ScreenTest {
+ protected:
+  // At home on a Saturday noon, with the week's stream on the Mountain and the map open.
+  void OpenTheMapOnASaturdayWithTheWeekOnTheMountain() {
+    options.now = engine::MakeDate(2023, 6, 10, 12);
+    StartAtHome();
+    Record().WeeklyMissionRegionList = {tables::BattleRegionType::Mountain};
+    core::Player().UpdateWeeklyBattle();
+    Tap("OnClickLiveStream");
+  }
+};
 
 // The map's pins as pairs of region and level type.
 std::vector<std::pair<int, int>> Pins() {
@@ -158,11 +168,7 @@ TEST_F(Interruptions, AKillAfterAPauseOnTheResultLosesNothingOfTheWin) {
 }
 
 TEST_F(Interruptions, AWeekThatEndsWhileTheMapIsOpenTakesItsStreamOffTheMap) {
-  options.now = engine::MakeDate(2023, 6, 10, 12);  // a Saturday
-  StartAtHome();
-  Record().WeeklyMissionRegionList = {tables::BattleRegionType::Mountain};
-  core::Player().UpdateWeeklyBattle();
-  Tap("OnClickLiveStream");
+  OpenTheMapOnASaturdayWithTheWeekOnTheMountain();
   ASSERT_THAT(Pins(), Contains(WeeklyPin(tables::BattleRegionType::Mountain)));
 
   Do("clock 2023-06-10T23:59:59");
@@ -174,11 +180,7 @@ TEST_F(Interruptions, AWeekThatEndsWhileTheMapIsOpenTakesItsStreamOffTheMap) {
 // The setup page of a stream that a reset ends closes, also under a notice, and the map below shows what is open
 // now. A stream that the reset leaves keeps its page and what the player chose there.
 TEST_F(Interruptions, AResetClosesTheSetupPageOfTheStreamThatItEnds) {
-  options.now = engine::MakeDate(2023, 6, 10, 12);  // a Saturday
-  StartAtHome();
-  Record().WeeklyMissionRegionList = {tables::BattleRegionType::Mountain};
-  core::Player().UpdateWeeklyBattle();
-  Tap("OnClickLiveStream");
+  OpenTheMapOnASaturdayWithTheWeekOnTheMountain();
   auto& map = ui::Page<screens::UIStageSelect>(ui::UITAG::StageSelect);
   const auto& setup = ui::Page<screens::UIHashtagSelect>(ui::UITAG::HashtagSelect);
   const auto open = [&](tables::BattleRegionType region, LevelType type) {
